@@ -1,0 +1,273 @@
+// The engine's console: queued text split into commands, the engine's own commands, and the
+// registry's variables and commands by name.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine_internal.h"
+#include "icvar.h"
+#include "tier0/dbg.h"
+#include "tier1/ccommand.h"
+#include "tier1/convar.h"
+
+namespace {
+
+constexpr float kForwardSpeed = 450.0f;
+constexpr float kSideSpeed = 450.0f;
+constexpr int kMaxExecDepth = 16;
+
+struct ButtonCommand {
+  const char* name;
+  int bit;
+};
+
+const ButtonCommand kButtons[] = {
+    {"forward", IN_FORWARD}, {"back", IN_BACK},   {"moveleft", IN_MOVELEFT}, {"moveright", IN_MOVERIGHT},
+    {"jump", IN_JUMP},       {"speed", IN_SPEED}, {"duck", IN_DUCK},         {"attack", IN_ATTACK},
+    {"use", IN_USE},
+};
+
+bool ParseInt(const char* text, int* out) {
+  char* end = nullptr;
+  const long value = strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < 0 || value > 1000000) return false;
+  *out = static_cast<int>(value);
+  return true;
+}
+
+void PrintVar(const ConVar* var) {
+  Msg("\"%s\" = \"%s\" ( def. \"%s\" )", var->GetName(), var->GetString(), var->GetDefault());
+  float bound = 0.0f;
+  if (var->GetMin(bound)) Msg(" min. %g", static_cast<double>(bound));
+  if (var->GetMax(bound)) Msg(" max. %g", static_cast<double>(bound));
+  Msg("\n");
+  if (var->GetHelpText()[0]) Msg(" - %s\n", var->GetHelpText());
+}
+
+}  // namespace
+
+void CEngineHost::Impl::ExecuteBuffered() {
+  // "wait N" lets N ticks run before the rest of the text: the tick that ran the wait counts.
+  if (waitTicks > 0 && --waitTicks > 0) return;
+  char command[CCommand::COMMAND_MAX_LENGTH];
+  while (!commandBuffer.empty() && waitTicks == 0 && !quit) {
+    bool truncated = false;
+    const char* rest = NextConsoleCommand(commandBuffer.c_str(), command, sizeof(command), &truncated);
+    const size_t consumed = rest ? static_cast<size_t>(rest - commandBuffer.c_str()) : commandBuffer.size();
+    commandBuffer.erase(0, consumed);
+    if (truncated) {
+      Warning("Command too long (more than %d characters); ignored\n", CCommand::COMMAND_MAX_LENGTH - 1);
+      continue;
+    }
+    if (command[0]) ExecuteCommand(command);
+  }
+}
+
+void CEngineHost::Impl::ExecuteCommand(const char* text) {
+  CCommand args;
+  if (!args.Tokenize(text)) {
+    Warning("Command too long or with too many arguments; ignored\n");
+    return;
+  }
+  if (args.ArgC() == 0) return;
+  if (ExecuteEngineCommand(args)) return;
+
+  ConCommandBase* base = VStdLib_GetICVar()->FindCommandBase(args[0]);
+  if (!base) {
+    Msg("Unknown command \"%s\"\n", args[0]);
+    return;
+  }
+  if (base->IsCommand()) {
+    side = Side::Server;
+    static_cast<ConCommand*>(base)->Dispatch(args);
+    side = Side::Engine;
+    return;
+  }
+  auto* var = static_cast<ConVar*>(base);
+  if (args.ArgC() == 1) {
+    PrintVar(var);
+    return;
+  }
+  var->SetValue(args.ArgS());
+}
+
+bool CEngineHost::Impl::ExecuteEngineCommand(const CCommand& args) {
+  const char* name = args[0];
+  if ((name[0] == '+' || name[0] == '-') && name[1]) {
+    for (const ButtonCommand& b : kButtons) {
+      if (strcmp(name + 1, b.name) == 0) {
+        buttons = name[0] == '+' ? (buttons | b.bit) : (buttons & ~b.bit);
+        return true;
+      }
+    }
+    return false;
+  }
+  if (strcmp(name, "exec") == 0) {
+    if (args.ArgC() < 2) {
+      Msg("exec <filename>: runs a script from the cfg folder\n");
+    } else {
+      Exec(args[1]);
+    }
+    return true;
+  }
+  if (strcmp(name, "wait") == 0) {
+    int ticks = 1;
+    if (args.ArgC() > 1 && !ParseInt(args[1], &ticks)) {
+      Warning("wait: \"%s\" is not a number of ticks\n", args[1]);
+      return true;
+    }
+    waitTicks = ticks;
+    return true;
+  }
+  if (strcmp(name, "pause") == 0) {
+    paused = true;
+    Msg("Paused\n");
+    return true;
+  }
+  if (strcmp(name, "unpause") == 0) {
+    paused = false;
+    Msg("Unpaused\n");
+    return true;
+  }
+  if (strcmp(name, "quit") == 0 || strcmp(name, "exit") == 0) {
+    quit = true;
+    return true;
+  }
+  if (strcmp(name, "echo") == 0) {
+    for (int i = 1; i < args.ArgC(); ++i) Msg("%s%s", i > 1 ? " " : "", args[i]);
+    Msg("\n");
+    return true;
+  }
+  if (strcmp(name, "impulse") == 0) {
+    int impulse = 0;
+    if (args.ArgC() < 2 || !ParseInt(args[1], &impulse) || impulse > 255) {
+      Warning("impulse: needs a number from 0 to 255\n");
+      return true;
+    }
+    pendingImpulse = static_cast<unsigned char>(impulse);
+    return true;
+  }
+  if (strcmp(name, "setang") == 0) {
+    for (int i = 0; i < 3; ++i) {
+      float value = 0.0f;
+      if (args.ArgC() > i + 1 && ParseConVarValue(args[i + 1], &value)) viewAngles[i] = value;
+    }
+    return true;
+  }
+  if (strcmp(name, "report") == 0) {
+    PrintReport();
+    return true;
+  }
+  return false;
+}
+
+void CEngineHost::Impl::Exec(const char* name) {
+  // Scripts come only from the game directory's cfg folder.
+  if (strchr(name, '/') || strchr(name, '\\') || strstr(name, "..") || name[0] == '\0') {
+    Warning("exec: refusing \"%s\": a script name may not hold a path\n", name);
+    return;
+  }
+  if (execDepth >= kMaxExecDepth) {
+    Warning("exec: \"%s\" nests too deeply\n", name);
+    return;
+  }
+  std::string path = gameDir + "/cfg/" + name;
+  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".cfg") != 0) path += ".cfg";
+  std::ifstream file(path);
+  if (!file) {
+    Warning("exec: couldn't exec %s\n", name);
+    return;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  // The script runs in place of the exec command, ahead of whatever was queued after it.
+  std::string script = text.str();
+  if (!script.empty() && script.back() != '\n') script += '\n';
+  commandBuffer.insert(0, script);
+}
+
+void CEngineHost::Impl::BuildUserCmd() {
+  cmd = CUserCmd();
+  cmd.command_number = ++commandNumber;
+  cmd.tick_count = tick;
+  cmd.viewangles = viewAngles;
+  cmd.buttons = buttons;
+  if (buttons & IN_FORWARD) cmd.forwardmove += kForwardSpeed;
+  if (buttons & IN_BACK) cmd.forwardmove -= kForwardSpeed;
+  if (buttons & IN_MOVERIGHT) cmd.sidemove += kSideSpeed;
+  if (buttons & IN_MOVELEFT) cmd.sidemove -= kSideSpeed;
+  cmd.impulse = pendingImpulse;
+  pendingImpulse = 0;
+}
+
+namespace {
+
+// Prints the trace's state keys as "path = value" lines.
+void PrintJsonFlat(const std::string& json) {
+  std::string path;
+  std::vector<size_t> stack;
+  std::string key;
+  bool inString = false;
+  std::string token;
+  size_t i = 0;
+  auto flush = [&](const std::string& value) {
+    std::string full = path.empty() ? key : path + "." + key;
+    Msg("  %s = %s\n", full.c_str(), value.c_str());
+  };
+  int arrayDepth = 0;
+  for (; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      if (c == '\\' && i + 1 < json.size()) {
+        token += json[++i];
+      } else if (c == '"') {
+        inString = false;
+      } else {
+        token += c;
+      }
+      continue;
+    }
+    if (arrayDepth > 0) {
+      token += c;
+      if (c == '[') ++arrayDepth;
+      if (c == ']' && --arrayDepth == 0) {
+        flush(token);
+        token.clear();
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': inString = true; break;
+      case ':': key = token; token.clear(); break;
+      case '{':
+        stack.push_back(path.size());
+        if (!key.empty()) path = path.empty() ? key : path + "." + key;
+        key.clear();
+        break;
+      case '}':
+      case ',':
+        if (!token.empty()) flush(token);
+        token.clear();
+        if (c == '}' && !stack.empty()) {
+          path.resize(stack.back());
+          stack.pop_back();
+        }
+        break;
+      case '[': arrayDepth = 1; token = "["; break;
+      default: token += c;
+    }
+  }
+}
+
+}  // namespace
+
+void CEngineHost::Impl::PrintReport() {
+  BuildTraceJson(false);
+  if (tick == 0) {
+    Msg("State at start:\n");
+  } else {
+    Msg("State after tick %d:\n", tick - 1);
+  }
+  PrintJsonFlat(json.Text());
+}

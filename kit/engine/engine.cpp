@@ -1,0 +1,430 @@
+#include "engine.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine_internal.h"
+#include "icvar.h"
+#include "tier0/dbg.h"
+#include "tier0/icommandline.h"
+
+namespace {
+
+CEngineHost::Impl* g_pActive = nullptr;
+
+class CEngineServer final : public IVEngineServer, public ITraceEvents {
+ public:
+  bool IsPaused() override { return g_pActive->paused; }
+
+  edict_t* CreateEdict(int forceIndex) override {
+    edict_t* edicts = g_pActive->edicts;
+    if (forceIndex >= 0) {
+      if (forceIndex >= MAX_EDICTS || !edicts[forceIndex].IsFree()) return nullptr;
+      edicts[forceIndex].m_bFree = false;
+      return &edicts[forceIndex];
+    }
+    for (int i = 0; i < MAX_EDICTS; ++i) {
+      if (edicts[i].IsFree()) {
+        edicts[i].m_bFree = false;
+        return &edicts[i];
+      }
+    }
+    Warning("engine: no free edict\n");
+    return nullptr;
+  }
+
+  void RemoveEdict(edict_t* edict) override {
+    if (!edict) return;
+    edict->m_bFree = true;
+    edict->m_pNetworkable = nullptr;
+    edict->m_pUnk = nullptr;
+    edict->m_fStateFlags = 0;
+  }
+
+  edict_t* PEntityOfEntIndex(int index) override {
+    if (index < 0 || index >= MAX_EDICTS) return nullptr;
+    edict_t* edict = &g_pActive->edicts[index];
+    return edict->IsFree() ? nullptr : edict;
+  }
+
+  int IndexOfEdict(const edict_t* edict) override {
+    return edict ? static_cast<int>(edict - g_pActive->edicts) : -1;
+  }
+
+  void* PvAllocEntPrivateData(size_t size) override {
+    if (g_pActive->entityAllocFailures > 0) {
+      --g_pActive->entityAllocFailures;
+      return nullptr;
+    }
+    return calloc(1, size);
+  }
+
+  void FreeEntPrivateData(void* mem) override { free(mem); }
+
+  void ServerCommand(const char* text) override { g_pActive->commandBuffer.append(text).append("\n"); }
+
+  ITraceEvents* TraceEvents() override { return this; }
+
+  void Event(const char* type, const char* name, const char* valueKind, const char* value) override {
+    const Side saved = g_pActive->side;
+    g_pActive->side = Side::Server;
+    g_pActive->AddEvent(type, name, valueKind, value);
+    g_pActive->side = saved;
+  }
+};
+
+class CEngineClient final : public IVEngineClient, public ITraceEvents {
+ public:
+  bool IsPaused() override { return g_pActive->paused; }
+  int GetLocalPlayer() override { return 1; }
+  ITraceEvents* TraceEvents() override { return this; }
+
+  void Event(const char* type, const char* name, const char* valueKind, const char* value) override {
+    const Side saved = g_pActive->side;
+    g_pActive->side = Side::Client;
+    g_pActive->AddEvent(type, name, valueKind, value);
+    g_pActive->side = saved;
+  }
+};
+
+CEngineServer g_EngineServer;
+CEngineClient g_EngineClient;
+
+struct OfferedInterface {
+  const char* version;
+  void* iface;
+};
+
+bool SpewToTrace(SpewType_t type, const char* text) {
+  if (!g_pActive) return true;
+  if (type == SPEW_WARNING) g_pActive->AddEvent("warning", "", "text", text);
+  if (g_pActive->captureOutput) {
+    g_pActive->capturedOutput += text;
+    return false;
+  }
+  return true;
+}
+
+std::string EngineDirectory() {
+  char path[PATH_MAX];
+  const ssize_t len = readlink("/proc/self/exe", path, sizeof(path) - 1);
+  if (len <= 0) return ".";
+  path[len] = '\0';
+  char* slash = strrchr(path, '/');
+  if (slash) *slash = '\0';
+  return path;
+}
+
+// Loads a module and returns its CreateInterface; null after printing the loader's text.
+CreateInterfaceFn LoadModule(const char* name, void** handle) {
+  const std::string path = EngineDirectory() + "/" + name;
+  *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!*handle) {
+    Warning("engine: cannot load module %s: %s\n", name, dlerror());
+    return nullptr;
+  }
+  auto factory = reinterpret_cast<CreateInterfaceFn>(dlsym(*handle, "CreateInterface"));
+  if (!factory) {
+    Warning("engine: module %s: %s\n", name, dlerror());
+    return nullptr;
+  }
+  return factory;
+}
+
+template <class T>
+T* GetModuleInterface(CreateInterfaceFn factory, const char* module, const char* version) {
+  void* iface = factory(version, nullptr);
+  if (!iface) Warning("engine: module %s does not provide interface \"%s\"\n", module, version);
+  return static_cast<T*>(iface);
+}
+
+}  // namespace
+
+const char* SideName(Side side) {
+  switch (side) {
+    case Side::Server: return "server";
+    case Side::Client: return "client";
+    case Side::Engine: break;
+  }
+  return "engine";
+}
+
+CEngineHost::Impl* ActiveEngine() { return g_pActive; }
+
+void* EngineFactoryImpl(const char* name, int* returnCode) {
+  const OfferedInterface offered[] = {
+      {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer*>(&g_EngineServer)},
+      {VENGINE_CLIENT_INTERFACE_VERSION, static_cast<IVEngineClient*>(&g_EngineClient)},
+      {CVAR_INTERFACE_VERSION, VStdLib_GetICVar()},
+  };
+  if (returnCode) *returnCode = IFACE_FAILED;
+  if (!name || !g_pActive) return nullptr;
+  for (const std::string& withheld : g_pActive->withheld) {
+    if (withheld == name) return nullptr;
+  }
+  for (const OfferedInterface& o : offered) {
+    if (strcmp(o.version, name) == 0) {
+      if (returnCode) *returnCode = IFACE_OK;
+      return o.iface;
+    }
+  }
+  return nullptr;
+}
+
+void CEngineHost::Impl::AddEvent(const char* type, const char* name, const char* valueKind, const char* value) {
+  events.Add(SideName(side), type, name, valueKind, value);
+  if (printEvents && strcmp(type, "warning") != 0) {
+    Msg("[tick %d] %s %s %s%s%s\n", tick, SideName(side), type, name, value ? " " : "", value ? value : "");
+  }
+}
+
+void CEngineHost::Impl::WriteTraceLine() {
+  BuildTraceJson(true);
+  if (traceFile) {
+    fputs(json.Text().c_str(), traceFile);
+    fputc('\n', traceFile);
+    fflush(traceFile);
+  }
+}
+
+void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
+  json.Reset();
+  json.BeginObject(nullptr);
+  json.Int("tick", tick);
+  json.Float("curtime", serverGlobals.curtime);
+  json.Float("frametime", serverGlobals.frametime);
+  json.Bool("paused", paused);
+  if (serverDLL && serverStarted) {
+    json.BeginObject("server");
+    side = Side::Server;
+    serverDLL->WriteTrace(json);
+    side = Side::Engine;
+    json.EndObject();
+  }
+  if (clientDLL && clientStarted) {
+    json.BeginObject("client");
+    side = Side::Client;
+    clientDLL->WriteTrace(json);
+    side = Side::Engine;
+    json.EndObject();
+  }
+  if (!withEvents) {
+    json.EndObject();
+    return;
+  }
+  json.BeginArray("events");
+  for (int i = 0; i < events.Count(); ++i) {
+    const CTraceEvents::Event& e = events.Get(i);
+    json.BeginObject(nullptr);
+    json.String("side", e.side);
+    json.String("type", e.type);
+    json.String("name", e.name);
+    if (e.valueKind[0]) {
+      if (strcmp(e.valueKind, "value") == 0) {
+        json.Raw("value", e.value[0] ? e.value : "null");
+      } else {
+        json.String(e.valueKind, e.value);
+      }
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+}
+
+CEngineHost::CEngineHost() : m_pImpl(std::make_unique<Impl>()) {}
+
+CEngineHost::~CEngineHost() { Shutdown(); }
+
+bool CEngineHost::Start(const EngineOptions& options) {
+  if (g_pActive) {
+    Warning("engine: another engine is running in this process\n");
+    return false;
+  }
+  Impl& d = *m_pImpl;
+  g_pActive = &d;
+  d.withheld = options.withheldInterfaces;
+  d.captureOutput = options.captureOutput;
+  SpewOutputFunc(SpewToTrace);
+
+  std::vector<const char*> argv;
+  for (const std::string& a : options.args) argv.push_back(a.c_str());
+  CommandLine()->CreateCmdLine(static_cast<int>(argv.size()), argv.data());
+  d.gameDir = CommandLine()->ParmValue("-game", ".");
+  d.tickInterval = CommandLine()->ParmValue("-tickinterval", 0.015f);
+  if (!(d.tickInterval > 0.0f)) {
+    Warning("engine: -tickinterval must be a positive number; using 0.015\n");
+    d.tickInterval = 0.015f;
+  }
+  d.printEvents = CommandLine()->FindParm("-quiet") == 0;
+  d.serverGlobals.interval_per_tick = d.clientGlobals.interval_per_tick = d.tickInterval;
+  if (const char* tracePath = CommandLine()->ParmValue("-trace", static_cast<const char*>(nullptr))) {
+    d.traceFile = fopen(tracePath, "w");
+    if (!d.traceFile) {
+      Warning("engine: cannot write the trace file %s\n", tracePath);
+      return false;
+    }
+  }
+
+  CreateInterfaceFn serverFactory = options.serverFactory;
+  if (!serverFactory && !(serverFactory = LoadModule("server.so", &d.serverLib))) return false;
+  d.serverDLL = GetModuleInterface<IServerGameDLL>(serverFactory, "server", INTERFACEVERSION_SERVERGAMEDLL);
+  d.serverClients = GetModuleInterface<IServerGameClients>(serverFactory, "server", INTERFACEVERSION_SERVERGAMECLIENTS);
+  if (!d.serverDLL || !d.serverClients) return false;
+
+  if (options.withClient) {
+    CreateInterfaceFn clientFactory = options.clientFactory;
+    if (!clientFactory && !(clientFactory = LoadModule("client.so", &d.clientLib))) return false;
+    d.clientDLL = GetModuleInterface<IBaseClientDLL>(clientFactory, "client", CLIENT_DLL_INTERFACE_VERSION);
+    if (!d.clientDLL) return false;
+  }
+
+  d.side = Side::Server;
+  d.serverStarted = d.serverDLL->DLLInit(EngineFactoryImpl, &d.serverGlobals);
+  d.side = Side::Engine;
+  if (!d.serverStarted) {
+    Warning("engine: the server module failed to start\n");
+    return false;
+  }
+  if (d.clientDLL) {
+    d.side = Side::Client;
+    d.clientStarted = d.clientDLL->Init(EngineFactoryImpl, &d.clientGlobals) != 0;
+    d.side = Side::Engine;
+    if (!d.clientStarted) {
+      Warning("engine: the client module failed to start\n");
+      return false;
+    }
+  }
+
+  d.side = Side::Server;
+  d.serverDLL->LevelInit("demo");
+  d.playerEdict = d.serverClients->ClientPutInServer("player");
+  d.side = Side::Engine;
+  if (!d.playerEdict) {
+    Warning("engine: the server could not create the player\n");
+    return false;
+  }
+  if (d.clientDLL) {
+    d.side = Side::Client;
+    d.clientDLL->LevelInitPostEntity();
+    d.side = Side::Engine;
+  }
+
+  // "+name args" on the command line, in order.
+  std::string pending;
+  for (size_t i = 1; i < options.args.size(); ++i) {
+    const std::string& a = options.args[i];
+    if (a[0] == '+') {
+      if (!pending.empty()) d.commandBuffer += pending + "\n";
+      pending = a.substr(1);
+    } else if (a[0] == '-' && !pending.empty() && !(a.size() > 1 && (isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.'))) {
+      d.commandBuffer += pending + "\n";
+      pending.clear();
+    } else if (!pending.empty()) {
+      pending += " \"" + a + "\"";
+    }
+  }
+  if (!pending.empty()) d.commandBuffer += pending + "\n";
+  return true;
+}
+
+void CEngineHost::Shutdown() {
+  Impl& d = *m_pImpl;
+  if (g_pActive != &d) return;
+  if (d.clientStarted) {
+    d.side = Side::Client;
+    d.clientDLL->Shutdown();
+  }
+  if (d.serverStarted) {
+    d.side = Side::Server;
+    d.serverDLL->LevelShutdown();
+    d.serverDLL->DLLShutdown();
+  }
+  d.side = Side::Engine;
+  d.clientStarted = d.serverStarted = false;
+  d.clientDLL = nullptr;
+  d.serverDLL = nullptr;
+  d.serverClients = nullptr;
+  if (d.clientLib) dlclose(d.clientLib);
+  if (d.serverLib) dlclose(d.serverLib);
+  d.clientLib = d.serverLib = nullptr;
+  if (d.traceFile) fclose(d.traceFile);
+  d.traceFile = nullptr;
+  SpewOutputFunc(nullptr);
+  g_pActive = nullptr;
+}
+
+void CEngineHost::RunTick() {
+  Impl& d = *m_pImpl;
+  d.events.Clear();
+  d.ExecuteBuffered();
+  if (d.quit) return;
+
+  d.BuildUserCmd();
+  d.serverGlobals.tickcount = d.tick;
+  d.side = Side::Server;
+  d.serverClients->ProcessUsercmds(d.playerEdict, &d.cmd, 1, d.paused);
+  d.serverDLL->GameFrame(!d.paused);
+  d.side = Side::Engine;
+
+  if (d.clientStarted) {
+    d.clientGlobals.tickcount = d.tick;
+    d.side = Side::Client;
+    d.clientDLL->PredictCommand(d.cmd, d.paused);
+    d.clientDLL->HudUpdate(true);
+    d.side = Side::Engine;
+  }
+  d.WriteTraceLine();
+  ++d.tick;
+  if (!d.paused) {
+    d.serverGlobals.realtime += d.tickInterval;
+    d.clientGlobals.realtime += d.tickInterval;
+  }
+}
+
+void CEngineHost::RunTicks(int count) {
+  for (int i = 0; i < count && !m_pImpl->quit; ++i) RunTick();
+}
+
+int CEngineHost::RunSession() {
+  Impl& d = *m_pImpl;
+  while (!d.quit && (!d.commandBuffer.empty() || d.waitTicks > 0)) RunTick();
+  return 0;
+}
+
+void CEngineHost::AddCommandText(const char* text) { m_pImpl->commandBuffer.append(text).append("\n"); }
+
+void CEngineHost::ExecuteNow(const char* text) {
+  Impl& d = *m_pImpl;
+  std::string saved;
+  saved.swap(d.commandBuffer);
+  d.commandBuffer = text;
+  d.commandBuffer += "\n";
+  const int savedWait = d.waitTicks;
+  d.waitTicks = 0;
+  while (!d.commandBuffer.empty() && d.waitTicks == 0 && !d.quit) d.ExecuteBuffered();
+  // Text after a "wait" stays queued ahead of what was queued before.
+  d.commandBuffer += saved;
+  if (d.waitTicks == 0) d.waitTicks = savedWait;
+}
+
+bool CEngineHost::QuitRequested() const { return m_pImpl->quit; }
+bool CEngineHost::IsPaused() const { return m_pImpl->paused; }
+const std::string& CEngineHost::LastTraceLine() const { return m_pImpl->json.Text(); }
+CGlobalVars& CEngineHost::ServerGlobals() { return m_pImpl->serverGlobals; }
+CGlobalVars& CEngineHost::ClientGlobals() { return m_pImpl->clientGlobals; }
+IServerGameDLL* CEngineHost::ServerDLL() const { return m_pImpl->serverDLL; }
+IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverClients; }
+IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
+CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
+void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
+
+std::string CEngineHost::TakeOutput() {
+  std::string out;
+  out.swap(m_pImpl->capturedOutput);
+  return out;
+}

@@ -1,0 +1,76 @@
+// The engine host: loads the two game modules, binds their interfaces, offers the engine's own,
+// runs the fixed-tick frame loop and the console. The `engine` executable is a thin shell
+// around it; integration tests start it in-process.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tier1/interface.h"
+
+struct CGlobalVars;
+class IServerGameDLL;
+class IServerGameClients;
+class IBaseClientDLL;
+
+struct EngineOptions {
+  // The command line, starting with the program name ("-game DIR", "-tickinterval T",
+  // "-trace FILE", "+command args" ...).
+  std::vector<std::string> args;
+  // In-process modules for unit tests; null loads server.so / client.so from the engine's
+  // directory.
+  CreateInterfaceFn serverFactory = nullptr;
+  CreateInterfaceFn clientFactory = nullptr;
+  bool withClient = true;
+  // Engine interfaces that this run does not offer, to test a module's refusal to start.
+  std::vector<std::string> withheldInterfaces;
+  // Keep every message, warning and error text printed while the engine runs (for tests).
+  bool captureOutput = false;
+};
+
+class CEngineHost {
+ public:
+  CEngineHost();
+  ~CEngineHost();
+  CEngineHost(const CEngineHost&) = delete;
+  CEngineHost& operator=(const CEngineHost&) = delete;
+
+  // Loads and starts the modules and spawns the player. False after one message naming what
+  // is missing. Queues the command line's "+" commands.
+  bool Start(const EngineOptions& options);
+  // Shuts the modules down and unloads them.
+  void Shutdown();
+
+  // Console text: queued and run from the next tick on (honouring "wait"), or run at once.
+  void AddCommandText(const char* text);
+  void ExecuteNow(const char* text);
+
+  // One server tick: console, the player's command, the server frame, networking, the client
+  // frame, the trace line.
+  void RunTick();
+  void RunTicks(int count);
+  // Runs ticks until "quit" or until the console has nothing left to run; the exit status.
+  int RunSession();
+
+  bool QuitRequested() const;
+  bool IsPaused() const;
+  const std::string& LastTraceLine() const;  // the JSON of the last tick
+  CGlobalVars& ServerGlobals();
+  CGlobalVars& ClientGlobals();
+  IServerGameDLL* ServerDLL() const;
+  IServerGameClients* ServerClients() const;
+  IBaseClientDLL* ClientDLL() const;
+  // The factory the modules were given: the engine's interfaces by version string.
+  CreateInterfaceFn EngineFactory() const;
+
+  // Test controls.
+  void FailNextEntityAllocations(int count);
+  // With captureOutput: everything printed since the last call.
+  std::string TakeOutput();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> m_pImpl;
+};

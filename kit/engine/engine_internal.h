@@ -1,0 +1,84 @@
+// The engine host's state, shared by its source files.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cdll_int.h"
+#include "eiface.h"
+#include "engine.h"
+#include "globalvars.h"
+#include "trace.h"
+#include "usercmd.h"
+
+class CEngineServer;
+class CEngineClient;
+
+// Which module the engine is calling into, for the "side" of events and warnings.
+enum class Side { Engine, Server, Client };
+const char* SideName(Side side);
+
+struct CEngineHost::Impl {
+  // Modules.
+  void* serverLib = nullptr;
+  void* clientLib = nullptr;
+  IServerGameDLL* serverDLL = nullptr;
+  IServerGameClients* serverClients = nullptr;
+  IBaseClientDLL* clientDLL = nullptr;
+  bool serverStarted = false;
+  bool clientStarted = false;
+  std::vector<std::string> withheld;
+
+  // Time.
+  CGlobalVars serverGlobals;
+  CGlobalVars clientGlobals;
+  float tickInterval = 0.015f;
+  int tick = 0;
+  bool paused = false;
+
+  // Edicts and entity memory.
+  edict_t edicts[MAX_EDICTS];
+  int entityAllocFailures = 0;
+  edict_t* playerEdict = nullptr;
+
+  // Console.
+  std::string gameDir = ".";
+  std::string commandBuffer;
+  int waitTicks = 0;
+  bool quit = false;
+  int execDepth = 0;
+
+  // Input: what +forward and friends hold, and a pending impulse.
+  int buttons = 0;
+  unsigned char pendingImpulse = 0;
+  QAngle viewAngles;
+  int commandNumber = 0;
+  CUserCmd cmd;
+
+  // Trace.
+  Side side = Side::Engine;
+  FILE* traceFile = nullptr;
+  CJsonWriter json;
+  CTraceEvents events;
+  bool printEvents = true;
+  bool captureOutput = false;
+  std::string capturedOutput;
+
+  // Console handling (console.cpp).
+  void ExecuteCommand(const char* command);
+  void ExecuteBuffered();
+  bool ExecuteEngineCommand(const class CCommand& args);
+  void Exec(const char* name);
+  void BuildUserCmd();
+
+  // Trace (engine.cpp).
+  void WriteTraceLine();
+  void BuildTraceJson(bool withEvents);
+  void AddEvent(const char* type, const char* name, const char* valueKind, const char* value);
+  void PrintReport();
+};
+
+// The engine's interfaces, offered to the modules by version string.
+void* EngineFactoryImpl(const char* name, int* returnCode);
+CEngineHost::Impl* ActiveEngine();

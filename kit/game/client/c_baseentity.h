@@ -1,0 +1,67 @@
+// C_BaseEntity: the root of every client entity.
+#pragma once
+
+#include "ehandle.h"
+#include "mathlib/vector.h"
+#include "networkvar.h"
+#include "shareddefs.h"
+
+class ClientClass;
+
+class IClientUnknown : public IHandleEntity {};
+
+class IClientNetworkable {
+ public:
+  virtual ClientClass* ClientNetworkClass() = 0;
+  virtual int entindex() const = 0;
+  virtual void Release() = 0;
+
+ protected:
+  ~IClientNetworkable() = default;
+};
+
+class C_BaseEntity : public IClientUnknown, public IClientNetworkable, public CNetworkStateOwner {
+ public:
+  C_BaseEntity();
+  ~C_BaseEntity() override;
+
+  virtual bool IsPlayer() const { return false; }
+  // Stores the entity number and enters the entity in the client entity list with the serial.
+  virtual bool SetupNetworkedEntity(int entnum, int serialNum);
+
+  // IHandleEntity / IClientNetworkable
+  const CBaseHandle& GetRefEHandle() const override { return m_RefEHandle; }
+  ClientClass* ClientNetworkClass() override { return nullptr; }
+  int entindex() const override { return m_index; }
+  void Release() override;
+
+  void SetRefEHandle(const CBaseHandle& handle) { m_RefEHandle = handle; }
+  void SetIndex(int index) { m_index = index; }
+
+  int GetEffects() const { return m_fEffects; }
+  const Vector& GetAbsOrigin() const { return m_vecAbsOrigin; }
+  void SetAbsOrigin(const Vector& origin) { m_vecAbsOrigin = origin; }
+  const Vector& GetAbsVelocity();
+  void SetAbsVelocity(const Vector& velocity);
+  const Vector& GetLocalVelocity() const { return m_vecVelocity; }
+  void SetLocalVelocity(const Vector& velocity);
+  // Tests the dirty bit itself and recomputes only when it is set.
+  void RecomputeAbsVelocity();
+  C_BaseEntity* GetMoveParent() const { return m_pMoveParent; }
+  void SetMoveParent(C_BaseEntity* parent);
+  int GetHealth() const { return m_iHealth; }
+
+ public:
+  CNetworkVar<int> m_fEffects{this, 0};
+  int m_iEFlags = 0;
+  Vector m_vecAbsOrigin;
+  Vector m_vecAbsVelocity;
+  Vector m_vecVelocity;
+  int m_iHealth = 0;
+  unsigned char m_lifeState = LIFE_ALIVE;
+
+ private:
+  CBaseHandle m_RefEHandle;
+  C_BaseEntity* m_pMoveParent = nullptr;
+  int m_index = -1;
+};

@@ -1,0 +1,35 @@
+// C_BasePlayer: the kit's client player; the local player is predicted.
+#pragma once
+
+#include "c_baseentity.h"
+#include "usercmd.h"
+
+class C_PlayerLocalData : public CNetworkStateOwner {
+ public:
+  explicit C_PlayerLocalData(CNetworkStateOwner* outer) : CNetworkStateOwner(outer) {}
+
+  CNetworkVar<bool> m_bWearingSuit{this, false};
+  CNetworkVar<QAngle> m_vecPunchAngle{this};
+  CNetworkVar<QAngle> m_vecPunchAngleVel{this};
+};
+
+class C_BasePlayer : public C_BaseEntity {
+ public:
+  C_BasePlayer();
+  ~C_BasePlayer() override;
+
+  bool IsPlayer() const override { return true; }
+  // The spawn state, the same as the server's player at spawn.
+  virtual void Spawn();
+  // Predicts one command with the same time as the server's run of it.
+  void PredictCommand(const CUserCmd& cmd, bool paused);
+
+  static C_BasePlayer* GetLocalPlayer();
+
+ public:
+  C_PlayerLocalData m_Local{this};
+  int m_nTickBase = 0;
+  int m_nButtons = 0;
+  int m_nImpulse = 0;
+  float m_flMaxspeed = 0.0f;
+};

@@ -1,0 +1,66 @@
+// The client module's interface to the engine: "VClient017".
+#include <new>
+
+#include "c_basehlplayer.h"
+#include "c_entityalloc.h"
+#include "cdll_int.h"
+#include "cliententitylist.h"
+#include "clientinterfaces.h"
+#include "globalvars.h"
+#include "icvar.h"
+#include "tier0/dbg.h"
+#include "tier1/convar.h"
+#include "tier1/interfacehelpers.h"
+
+IVEngineClient* engine = nullptr;
+CGlobalVars* gpGlobals = nullptr;
+
+namespace {
+
+class CHLClient final : public IBaseClientDLL {
+ public:
+  int Init(CreateInterfaceFn appSystemFactory, CGlobalVars* globals) override {
+    const InterfaceRequest base[] = {
+        {VENGINE_CLIENT_INTERFACE_VERSION, reinterpret_cast<void**>(&engine)},
+        {CVAR_INTERFACE_VERSION, reinterpret_cast<void**>(&cvar)},
+    };
+    if (!ConnectInterfaces(appSystemFactory, base, 2, "client")) return 0;
+    if (!ConnectClientInterfaces(appSystemFactory)) return 0;
+    gpGlobals = globals;
+    return InitClientSystems() ? 1 : 0;
+  }
+
+  void Shutdown() override {
+    ShutdownClientSystems();
+    ClientEntityList().Clear();
+  }
+
+  ClientClass* GetAllClasses() override { return ClientClassListHead(); }
+
+  void LevelInitPostEntity() override {
+    // Until the player is networked, the client makes its own local player in the spawn state.
+    if (C_BasePlayer::GetLocalPlayer()) return;
+    void* mem = AllocateClientEntity(sizeof(C_BaseHLPlayer));
+    if (!mem) {
+      Warning("client: no memory for the local player\n");
+      return;
+    }
+    auto* player = new (mem) C_BaseHLPlayer;
+    player->SetupNetworkedEntity(engine->GetLocalPlayer(), 1);
+    player->Spawn();
+  }
+
+  void PredictCommand(const CUserCmd& cmd, bool paused) override {
+    if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
+  }
+
+  void HudUpdate(bool) override { RunClientFrame(); }
+
+  void WriteTrace(ITraceWriter& out) override { WriteClientTrace(out); }
+};
+
+CHLClient g_HLClient;
+
+}  // namespace
+
+EXPOSE_SINGLE_INTERFACE_GLOBALVAR(CHLClient, IBaseClientDLL, CLIENT_DLL_INTERFACE_VERSION, g_HLClient);

@@ -1,0 +1,12 @@
+#include "c_basehlplayer.h"
+#include "clientinterfaces.h"
+
+bool ConnectClientInterfaces(CreateInterfaceFn) { return true; }
+
+ClientClass* ClientClassListHead() { return nullptr; }
+
+bool InitClientSystems() { return true; }
+void ShutdownClientSystems() {}
+void RunClientFrame() {}
+
+void WriteClientTrace(ITraceWriter&) {}

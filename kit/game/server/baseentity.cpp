@@ -1,0 +1,94 @@
+#include "baseentity.h"
+
+#include <strings.h>
+
+#include <set>
+#include <string>
+
+#include "eiface.h"
+#include "entityfactory.h"
+#include "entitylist.h"
+#include "tier0/dbg.h"
+
+IHandleEntity* CServerNetworkProperty::GetEntityHandle() { return m_pOuter; }
+
+ServerClass* CServerNetworkProperty::GetServerClass() {
+  if (!m_pServerClass) m_pServerClass = m_pOuter->ServerNetworkClass();
+  return m_pServerClass;
+}
+
+const char* CServerNetworkProperty::GetClassName() const { return m_pOuter->GetClassname(); }
+
+int CServerNetworkProperty::entindex() const { return m_pEdict ? engine->IndexOfEdict(m_pEdict) : -1; }
+
+void CServerNetworkProperty::Release() {
+  CBaseEntity* entity = m_pOuter;
+  void* mem = dynamic_cast<void*>(entity);
+  entity->~CBaseEntity();
+  engine->FreeEntPrivateData(mem);
+}
+
+CBaseEntity::CBaseEntity() = default;
+
+CBaseEntity::~CBaseEntity() { gEntList.RemoveEntity(this); }
+
+bool CBaseEntity::AcceptInput(const char* inputName, CBaseEntity*, CBaseEntity*, const char*) {
+  Warning("%s: unhandled input \"%s\"\n", GetDebugName(), inputName);
+  return false;
+}
+
+void CBaseEntity::CompleteCreation(const char* className) {
+  m_iClassname = AllocPooledString(className);
+  gEntList.AddEntity(this);
+}
+
+bool CBaseEntity::ClassMatches(const char* name) const { return strcasecmp(m_iClassname, name) == 0; }
+
+void CBaseEntity::SetName(const char* name) { m_iName = AllocPooledString(name); }
+
+void CBaseEntity::AddEffectFlags(int bits) { m_fEffects = m_fEffects | bits; }
+
+void CBaseEntity::RemoveEffectFlags(int bits) { m_fEffects = m_fEffects & ~bits; }
+
+const Vector& CBaseEntity::GetAbsVelocity() {
+  if (m_iEFlags & EFL_DIRTY_ABSVELOCITY) RecomputeAbsVelocity();
+  return m_vecAbsVelocity;
+}
+
+void CBaseEntity::SetAbsVelocity(const Vector& velocity) {
+  m_vecAbsVelocity = velocity;
+  m_vecVelocity = m_pMoveParent ? velocity - m_pMoveParent->GetAbsVelocity() : velocity;
+  m_iEFlags &= ~EFL_DIRTY_ABSVELOCITY;
+}
+
+void CBaseEntity::SetLocalVelocity(const Vector& velocity) {
+  m_vecVelocity = velocity;
+  m_iEFlags |= EFL_DIRTY_ABSVELOCITY;
+}
+
+void CBaseEntity::RecomputeAbsVelocity() {
+  m_iEFlags &= ~EFL_DIRTY_ABSVELOCITY;
+  m_vecAbsVelocity = m_pMoveParent ? m_vecVelocity + m_pMoveParent->GetAbsVelocity() : m_vecVelocity;
+}
+
+void CBaseEntity::SetMoveParent(CBaseEntity* parent) {
+  m_pMoveParent = parent;
+  m_iEFlags |= EFL_DIRTY_ABSVELOCITY;
+}
+
+void UTIL_Remove(CBaseEntity* entity) {
+  if (!entity) return;
+  IEntityFactory* factory = EntityFactoryDictionary()->FindFactory(entity->GetClassname());
+  if (factory) {
+    factory->FreeEntity(entity->NetworkProp());
+  } else {
+    entity->NetworkProp()->Release();
+  }
+}
+
+const char* AllocPooledString(const char* text) {
+  static std::set<std::string>* pool = new std::set<std::string>;
+  return pool->insert(text ? text : "").first->c_str();
+}
+
+IHandleEntity* CBaseHandle::Get() const { return gEntList.LookupEntity(*this); }

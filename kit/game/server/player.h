@@ -1,0 +1,60 @@
+// CBasePlayer: the kit's server player. The engine spawns one at start (the local player).
+#pragma once
+
+#include "baseentity.h"
+#include "usercmd.h"
+
+class CBasePlayer;
+
+// Player data sent to the owning client only.
+class CPlayerLocalData : public CNetworkStateOwner {
+ public:
+  explicit CPlayerLocalData(CNetworkStateOwner* outer) : CNetworkStateOwner(outer) {}
+
+  CNetworkVar<bool> m_bWearingSuit{this, false};
+  CNetworkVar<QAngle> m_vecPunchAngle{this};
+  CNetworkVar<QAngle> m_vecPunchAngleVel{this};
+};
+
+class CBasePlayer : public CBaseEntity {
+ public:
+  CBasePlayer();
+  ~CBasePlayer() override;
+
+  void Spawn() override;
+  bool IsPlayer() const override { return true; }
+  const char* GetPlayerName() const { return m_szNetname; }
+  void SetPlayerName(const char* name);
+
+  // The player's part of one processed command, in the order the command runner calls them.
+  virtual void PreCommandThink() {}
+  virtual void UpdateClientState() {}
+  virtual void AllowFlashlight(bool /*allow*/) {}
+  virtual int IsFlashlightLit() { return 0; }
+  virtual void SwitchFlashlightOn() {}
+  virtual void SwitchFlashlightOff() {}
+  virtual void HandleImpulse() { m_nImpulse = 0; }
+
+  virtual void PutOnSuit(bool playEffects);
+  bool IsSuitEquipped() const { return m_Local.m_bWearingSuit; }
+  virtual void PostThink();
+
+  // Runs one command: pre-think, movement, post-think (see player_command.cpp).
+  void RunCommand(const CUserCmd& cmd, bool paused);
+
+ public:
+  CPlayerLocalData m_Local{this};
+  int m_nTickBase = 0;
+  int m_nImpulse = 0;
+  int m_nButtons = 0;
+  QAngle m_angEyeAngles;
+  float m_flMaxspeed = 0.0f;
+  const CUserCmd* m_pCurrentCommand = nullptr;
+
+ private:
+  char m_szNetname[32] = {};
+};
+
+// The player of this (single-player) game, or null.
+CBasePlayer* UTIL_GetLocalPlayer();
+CBasePlayer* UTIL_PlayerByIndex(int index);
