@@ -5,12 +5,14 @@
 
 #include <cstddef>
 
+#include "collisionproperty.h"
 #include "iserverentity.h"
 #include "mathlib/vector.h"
 #include "networkvar.h"
 #include "shareddefs.h"
 
 class CBaseEntity;
+class CBasePlayer;
 
 // The entity's network part: its edict and server class, and its release.
 class CServerNetworkProperty final : public IServerNetworkable {
@@ -23,6 +25,7 @@ class CServerNetworkProperty final : public IServerNetworkable {
   const char* GetClassName() const override;
   void Release() override;
   CBaseEntity* GetBaseEntity() override { return m_pOuter; }
+  const void* GetDataTableBasePtr() override;
 
   void AttachEdict(edict_t* edict) { m_pEdict = edict; }
   int entindex() const;
@@ -47,6 +50,8 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   virtual bool AcceptInput(const char* inputName, CBaseEntity* activator, CBaseEntity* caller, const char* value);
   virtual bool IsPlayer() const { return false; }
   virtual const char* GetDebugName() const { return GetClassname(); }
+  // After `give` has made and spawned the entity for the player; things the player picks up act here.
+  virtual void OnGivenToPlayer(CBasePlayer* /*player*/) {}
 
   // IServerUnknown
   const CBaseHandle& GetRefEHandle() const override { return m_RefEHandle; }
@@ -56,6 +61,7 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   // Records the class name and enters the entity in the entity list with an edict.
   void CompleteCreation(const char* className);
   CServerNetworkProperty* NetworkProp() { return &m_Network; }
+  CCollisionProperty* CollisionProp() { return &m_Collision; }
   edict_t* edict() const { return m_Network.GetEdict(); }
   int entindex() const { return m_Network.entindex(); }
   const char* GetClassname() const { return m_iClassname; }
@@ -99,6 +105,7 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
 
  private:
   CServerNetworkProperty m_Network{this};
+  CCollisionProperty m_Collision;
   CBaseHandle m_RefEHandle;
   CBaseEntity* m_pMoveParent = nullptr;
   const char* m_iClassname = "";
