@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine_internal.h"
+#include "icliententitylist.h"
 #include "icvar.h"
 #include "tier0/dbg.h"
 #include "tier0/icommandline.h"
@@ -276,8 +277,9 @@ bool CEngineHost::Start(const EngineOptions& options) {
   d.serverClients = GetModuleInterface<IServerGameClients>(serverFactory, "server", INTERFACEVERSION_SERVERGAMECLIENTS);
   if (!d.serverDLL || !d.serverClients) return false;
 
+  CreateInterfaceFn clientFactory = nullptr;
   if (options.withClient) {
-    CreateInterfaceFn clientFactory = options.clientFactory;
+    clientFactory = options.clientFactory;
     if (!clientFactory && !(clientFactory = LoadModule("client.so", &d.clientLib))) return false;
     d.clientDLL = GetModuleInterface<IBaseClientDLL>(clientFactory, "client", CLIENT_DLL_INTERFACE_VERSION);
     if (!d.clientDLL) return false;
@@ -296,6 +298,11 @@ bool CEngineHost::Start(const EngineOptions& options) {
     d.side = Side::Engine;
     if (!d.clientStarted) {
       Warning("engine: the client module failed to start\n");
+      return false;
+    }
+    auto* clientEntities = GetModuleInterface<IClientEntityList>(clientFactory, "client", VCLIENTENTITYLIST_INTERFACE_VERSION);
+    if (!clientEntities ||
+        !d.networking.Connect(d.serverDLL->GetAllServerClasses(), d.clientDLL->GetAllClasses(), clientEntities)) {
       return false;
     }
   }
@@ -335,6 +342,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
 void CEngineHost::Shutdown() {
   Impl& d = *m_pImpl;
   if (g_pActive != &d) return;
+  d.networking.Disconnect();
   if (d.clientStarted) {
     d.side = Side::Client;
     d.clientDLL->Shutdown();
@@ -373,6 +381,7 @@ void CEngineHost::RunTick() {
   if (d.clientStarted) {
     d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
+    d.networking.Transmit(d.edicts, MAX_EDICTS);
     d.clientDLL->PredictCommand(d.cmd, d.paused);
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
@@ -422,6 +431,15 @@ IServerGameDLL* CEngineHost::ServerDLL() const { return m_pImpl->serverDLL; }
 IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverClients; }
 IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
 CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
+bool CEngineHost::ReceiveSnapshot(const void* data, int bytes) {
+  Impl& d = *m_pImpl;
+  const Side saved = d.side;
+  d.side = Side::Client;
+  const bool applied = d.networking.Receive(data, bytes);
+  d.side = saved;
+  return applied;
+}
+int CEngineHost::LastSnapshotEntries() const { return m_pImpl->networking.LastSnapshotEntries(); }
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
 
 std::string CEngineHost::TakeOutput() {

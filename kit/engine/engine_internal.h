@@ -9,6 +9,7 @@
 #include "eiface.h"
 #include "engine.h"
 #include "globalvars.h"
+#include "networking.h"
 #include "trace.h"
 #include "usercmd.h"
 
@@ -36,6 +37,9 @@ struct CEngineHost::Impl {
   float tickInterval = 0.015f;
   int tick = 0;
   bool paused = false;
+
+  // Entities from the server to the client.
+  CEngineNetworking networking;
 
   // Edicts and entity memory.
   edict_t edicts[MAX_EDICTS];
