@@ -17,8 +17,8 @@ namespace {
 
 // Class names live as long as the module.
 const char* PooledName(const char* text) {
-  static std::set<std::string>* pool = new std::set<std::string>;
-  return pool->insert(text).first->c_str();
+  static std::set<std::string> pool;
+  return pool.insert(text).first->c_str();
 }
 
 const char* RunTimeTypeName(const std::type_info& type) {
