@@ -292,7 +292,6 @@ void CServerSnapshotState::Resend(int entnum) {
 
 int CServerSnapshotState::Build(const CNetworkClassTable& classes, edict_t* edicts, int numEdicts, bf_write& out) {
   int entries = 0;
-  unsigned char scratch[MAX_ENTITY_BYTES];
   for (int i = 0; i < numEdicts && i < MAX_EDICTS; ++i) {
     Sent& sent = m_Sent[i];
     const edict_t& edict = edicts[i];
@@ -308,6 +307,8 @@ int CServerSnapshotState::Build(const CNetworkClassTable& classes, edict_t* edic
       ++entries;
       continue;
     }
+    // Zeroed, so that the unused bits of the last byte compare equal too.
+    unsigned char scratch[MAX_ENTITY_BYTES] = {};
     bf_write props(scratch, sizeof(scratch));
     EncodeProps(classes.Get(classIndex), networkable->GetDataTableBasePtr(), i, props);
     const int numBits = props.GetNumBitsWritten();
