@@ -300,7 +300,8 @@ bool CEngineHost::Start(const EngineOptions& options) {
       Warning("engine: the client module failed to start\n");
       return false;
     }
-    auto* clientEntities = GetModuleInterface<IClientEntityList>(clientFactory, "client", VCLIENTENTITYLIST_INTERFACE_VERSION);
+    auto* clientEntities =
+        GetModuleInterface<IClientEntityList>(clientFactory, "client", VCLIENTENTITYLIST_INTERFACE_VERSION);
     if (!clientEntities ||
         !d.networking.Connect(d.serverDLL->GetAllServerClasses(), d.clientDLL->GetAllClasses(), clientEntities)) {
       return false;

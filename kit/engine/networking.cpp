@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "client_class.h"
-#include "iclientnetworkable.h"
 #include "icliententitylist.h"
+#include "iclientnetworkable.h"
 #include "iservernetworkable.h"
 #include "server_class.h"
 #include "tier0/dbg.h"
@@ -34,7 +34,8 @@ class CTablePairing {
     const char* className = m_Out.server->GetName();
     if (!send || !send->GetName()) return Fail(Format("network class \"%s\" has no send table", className));
     if (!recv || !recv->GetName()) {
-      return Fail(Format("network class \"%s\": the client has no receive table for \"%s\"", className, send->GetName()));
+      return Fail(
+          Format("network class \"%s\": the client has no receive table for \"%s\"", className, send->GetName()));
     }
     if (strcmp(send->GetName(), recv->GetName()) != 0) {
       return Fail(Format("network class \"%s\": send table \"%s\" meets receive table \"%s\"", className,
@@ -129,7 +130,7 @@ void DecodeProps(const NetworkClass& nc, bf_read& in, void* object, int objectID
     data.m_pRecvProp = nc.recvProps[i].prop;
     data.m_ObjectID = objectID;
     data.m_Value.m_Int = (sp->GetFlags() & SPROP_UNSIGNED) ? static_cast<int32_t>(in.ReadUBitLong(sp->GetNumBits()))
-                                                          : in.ReadSBitLong(sp->GetNumBits());
+                                                           : in.ReadSBitLong(sp->GetNumBits());
     if (!object) continue;
     if (void* base = RecvBase(nc.recvProps[i], object, objectID)) {
       data.m_pRecvProp->GetProxyFn()(&data, base, static_cast<char*>(base) + data.m_pRecvProp->GetOffset());

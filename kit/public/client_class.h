@@ -11,8 +11,7 @@ using CreateEventFn = void* (*)();
 class ClientClass {
  public:
   // Links the record at the head of the module's list.
-  ClientClass(const char* networkName, CreateClientClassFn createFn, CreateEventFn createEventFn,
-              RecvTable* recvTable);
+  ClientClass(const char* networkName, CreateClientClassFn createFn, CreateEventFn createEventFn, RecvTable* recvTable);
 
   const char* GetName() const { return m_pNetworkName; }
 

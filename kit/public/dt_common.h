@@ -25,9 +25,9 @@ struct DVariant {
 
 // Offset of a field in an entity class. Entity classes have virtual functions, so they are not
 // standard-layout, but they use single, non-virtual inheritance, where the offset is well defined.
-#define NETVAR_OFFSET(className, member)                                                         \
-  ([]() constexpr {                                                                              \
-    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")      \
-    return static_cast<int>(offsetof(className, member));                                        \
-    _Pragma("GCC diagnostic pop")                                                                \
+#define NETVAR_OFFSET(className, member)                                                                               \
+  ([]() constexpr {                                                                                                    \
+    _Pragma("GCC diagnostic push")                                                                                     \
+        _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") return static_cast<int>(offsetof(className, member)); \
+    _Pragma("GCC diagnostic pop")                                                                                      \
   }())

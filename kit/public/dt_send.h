@@ -12,8 +12,7 @@ class SendTable;
 using SendVarProxyFn = void (*)(const SendProp* prop, const void* structBase, const void* data, DVariant* out,
                                 int objectID);
 // The object that a nested table reads from, given the field at `data`; null sends nothing.
-using SendTableProxyFn = const void* (*)(const SendProp* prop, const void* structBase, const void* data,
-                                         int objectID);
+using SendTableProxyFn = const void* (*)(const SendProp* prop, const void* structBase, const void* data, int objectID);
 
 class SendProp {
  public:
@@ -59,8 +58,7 @@ class SendTable {
 SendProp SendPropInt(const char* name, int offset, int sizeofVar = 4, int nBits = -1, int flags = 0,
                      SendVarProxyFn proxy = nullptr);
 // A nested table; with the pass-through proxy at offset 0 it is collapsible.
-SendProp SendPropDataTable(const char* name, int offset, SendTable* table,
-                           SendTableProxyFn proxy = nullptr);
+SendProp SendPropDataTable(const char* name, int offset, SendTable* table, SendTableProxyFn proxy = nullptr);
 
 void SendProxy_Int8ToInt32(const SendProp*, const void*, const void* data, DVariant* out, int);
 void SendProxy_Int16ToInt32(const SendProp*, const void*, const void* data, DVariant* out, int);

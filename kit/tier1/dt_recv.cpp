@@ -14,10 +14,17 @@ void RecvTable::Construct(RecvProp* props, int nProps, const char* netTableName)
 RecvProp RecvPropInt(const char* name, int offset, int sizeofVar, int flags, RecvVarProxyFn proxy) {
   if (!proxy) {
     switch (sizeofVar) {
-      case 1: proxy = RecvProxy_Int32ToInt8; break;
-      case 2: proxy = RecvProxy_Int32ToInt16; break;
-      case 4: proxy = RecvProxy_Int32ToInt32; break;
-      default: Error("RecvPropInt: %s: no default proxy for a %d-byte integer\n", name, sizeofVar);
+      case 1:
+        proxy = RecvProxy_Int32ToInt8;
+        break;
+      case 2:
+        proxy = RecvProxy_Int32ToInt16;
+        break;
+      case 4:
+        proxy = RecvProxy_Int32ToInt32;
+        break;
+      default:
+        Error("RecvPropInt: %s: no default proxy for a %d-byte integer\n", name, sizeofVar);
     }
   }
   RecvProp prop;
@@ -29,8 +36,7 @@ RecvProp RecvPropInt(const char* name, int offset, int sizeofVar, int flags, Rec
   return prop;
 }
 
-RecvProp RecvPropDataTable(const char* name, int offset, int flags, RecvTable* table,
-                           DataTableRecvVarProxyFn proxy) {
+RecvProp RecvPropDataTable(const char* name, int offset, int flags, RecvTable* table, DataTableRecvVarProxyFn proxy) {
   RecvProp prop;
   prop.m_pVarName = name;
   prop.m_RecvType = DPT_DataTable;

@@ -14,10 +14,17 @@ void SendTable::Construct(SendProp* props, int nProps, const char* netTableName)
 SendProp SendPropInt(const char* name, int offset, int sizeofVar, int nBits, int flags, SendVarProxyFn proxy) {
   if (!proxy) {
     switch (sizeofVar) {
-      case 1: proxy = SendProxy_Int8ToInt32; break;
-      case 2: proxy = SendProxy_Int16ToInt32; break;
-      case 4: proxy = SendProxy_Int32ToInt32; break;
-      default: Error("SendPropInt: %s: no default proxy for a %d-byte integer\n", name, sizeofVar);
+      case 1:
+        proxy = SendProxy_Int8ToInt32;
+        break;
+      case 2:
+        proxy = SendProxy_Int16ToInt32;
+        break;
+      case 4:
+        proxy = SendProxy_Int32ToInt32;
+        break;
+      default:
+        Error("SendPropInt: %s: no default proxy for a %d-byte integer\n", name, sizeofVar);
     }
   }
   if (nBits <= 0) nBits = sizeofVar * 8;

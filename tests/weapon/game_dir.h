@@ -43,7 +43,7 @@ inline constexpr const char* kArmedScript = R"(WeaponData
 // What a weapon spawned from kArmedScript holds.
 struct ArmedWeaponFields {
   static constexpr int state = 0;
-  static constexpr int primaryAmmoType = 1;  // "Pistol"
+  static constexpr int primaryAmmoType = 1;    // "Pistol"
   static constexpr int secondaryAmmoType = 2;  // "SMG1"
   static constexpr int clip1 = 5;
   static constexpr int clip2 = 2;

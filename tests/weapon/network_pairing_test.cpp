@@ -86,7 +86,8 @@ TEST_F(PairingTest, MismatchNamesTheClassOrProperty) {
        "network class \"CThing\" has no send table"},
       {"no receive table", [](PairingTest& t) { t.m_Client.m_pRecvTable = nullptr; },
        "network class \"CThing\": the client has no receive table for \"DT_Thing\""},
-      {"a table inside itself", [](PairingTest& t) {
+      {"a table inside itself",
+       [](PairingTest& t) {
          t.m_Send[0].m_pDataTable = &t.m_SendTable;
          t.m_Recv[0].m_pDataTable = &t.m_RecvTable;
        },

@@ -56,7 +56,8 @@ class SnapshotTest : public EngineTest {
 };
 
 TEST_F(SnapshotTest, UpdatesCreatesAndRemoves) {
-  ASSERT_TRUE(Receive(SnapshotWriter().Entity(kWeapon, 1, m_ClassIndex, m_Changed).Entity(9, 4, m_ClassIndex, {}).Bytes()));
+  ASSERT_TRUE(
+      Receive(SnapshotWriter().Entity(kWeapon, 1, m_ClassIndex, m_Changed).Entity(9, 4, m_ClassIndex, {}).Bytes()));
   EXPECT_EQ(ClientEntityList().GetBaseEntity(kWeapon), m_pWeapon);  // same serial: updated in place
   EXPECT_EQ(m_pWeapon->m_iState, 3);
   EXPECT_EQ(m_pWeapon->m_iPrimaryAmmoType, 4);

@@ -108,7 +108,8 @@ TEST(WeaponPredictionMap, OneVoidDescriptionOverTheBaseWeaponsFields) {
 
 TEST(ClientClassList, FlashlightRecordOnceAndHeadInsertion) {
   int flashlights = 0;
-  for (const ClientClass* c = ClientClassList(); c; c = c->m_pNext) flashlights += c->GetName() == std::string("CWeaponFlashlight");
+  for (const ClientClass* c = ClientClassList(); c; c = c->m_pNext)
+    flashlights += c->GetName() == std::string("CWeaponFlashlight");
   EXPECT_EQ(flashlights, 1);
   ClientClass* oldHead = ClientClassList();
   static ClientClass later("C_TestLater", nullptr, nullptr, nullptr);

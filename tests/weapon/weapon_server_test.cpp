@@ -1,7 +1,6 @@
 // The flashlight weapon in the server module: creation by name, spawn, ammo, its send table,
 // its network class, its factory, and the commands that make it.
 #include <gtest/gtest.h>
-
 #include <strings.h>
 
 #include <cstring>

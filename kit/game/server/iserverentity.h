@@ -13,4 +13,3 @@ class IServerUnknown : public IHandleEntity {
 };
 
 class IServerEntity : public IServerUnknown {};
-

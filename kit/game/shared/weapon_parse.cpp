@@ -17,7 +17,9 @@ constexpr const char* kShootSoundKeys[NUM_SHOOT_SOUND_TYPES] = {
 void CopyString(char* out, size_t size, const char* text) { snprintf(out, size, "%s", text); }
 
 // "None" in a script means no ammo at all.
-void CopyAmmoName(char* out, size_t size, const char* text) { CopyString(out, size, strcmp(text, "None") == 0 ? "" : text); }
+void CopyAmmoName(char* out, size_t size, const char* text) {
+  CopyString(out, size, strcmp(text, "None") == 0 ? "" : text);
+}
 
 }  // namespace
 

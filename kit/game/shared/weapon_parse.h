@@ -2,7 +2,17 @@
 // clip, ammo, sounds). Both sides read them under the entity's class name.
 #pragma once
 
-enum WeaponSound_t { EMPTY = 0, SINGLE, SINGLE_NPC, DOUBLE, RELOAD, MELEE_MISS, MELEE_HIT, SPECIAL1, NUM_SHOOT_SOUND_TYPES };
+enum WeaponSound_t {
+  EMPTY = 0,
+  SINGLE,
+  SINGLE_NPC,
+  DOUBLE,
+  RELOAD,
+  MELEE_MISS,
+  MELEE_HIT,
+  SPECIAL1,
+  NUM_SHOOT_SOUND_TYPES
+};
 
 #define MAX_WEAPON_STRING 80
 #define MAX_WEAPON_AMMO_NAME 32
@@ -13,8 +23,8 @@ struct FileWeaponInfo_t {
   char szPrintName[MAX_WEAPON_STRING] = {};
   char szViewModel[MAX_WEAPON_STRING] = {};
   char szWorldModel[MAX_WEAPON_STRING] = {};  // "playermodel"
-  int iSlot = 0;                               // "bucket"
-  int iPosition = 0;                           // "bucket_position"
+  int iSlot = 0;                              // "bucket"
+  int iPosition = 0;                          // "bucket_position"
   int iMaxClip1 = WEAPON_NOCLIP;
   int iMaxClip2 = WEAPON_NOCLIP;
   int iDefaultClip1 = 0;
