@@ -277,10 +277,10 @@ bool CEngineHost::Start(const EngineOptions& options) {
   d.serverClients = GetModuleInterface<IServerGameClients>(serverFactory, "server", INTERFACEVERSION_SERVERGAMECLIENTS);
   if (!d.serverDLL || !d.serverClients) return false;
 
-  CreateInterfaceFn clientFactory = nullptr;
   if (options.withClient) {
-    clientFactory = options.clientFactory;
+    CreateInterfaceFn clientFactory = options.clientFactory;
     if (!clientFactory && !(clientFactory = LoadModule("client.so", &d.clientLib))) return false;
+    d.clientFactory = clientFactory;
     d.clientDLL = GetModuleInterface<IBaseClientDLL>(clientFactory, "client", CLIENT_DLL_INTERFACE_VERSION);
     if (!d.clientDLL) return false;
   }
@@ -301,7 +301,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
       return false;
     }
     auto* clientEntities =
-        GetModuleInterface<IClientEntityList>(clientFactory, "client", VCLIENTENTITYLIST_INTERFACE_VERSION);
+        GetModuleInterface<IClientEntityList>(d.clientFactory, "client", VCLIENTENTITYLIST_INTERFACE_VERSION);
     if (!clientEntities ||
         !d.networking.Connect(d.serverDLL->GetAllServerClasses(), d.clientDLL->GetAllClasses(), clientEntities)) {
       return false;
@@ -356,6 +356,7 @@ void CEngineHost::Shutdown() {
   d.side = Side::Engine;
   d.clientStarted = d.serverStarted = false;
   d.clientDLL = nullptr;
+  d.clientFactory = nullptr;
   d.serverDLL = nullptr;
   d.serverClients = nullptr;
   if (d.clientLib) dlclose(d.clientLib);
@@ -432,6 +433,8 @@ IServerGameDLL* CEngineHost::ServerDLL() const { return m_pImpl->serverDLL; }
 IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverClients; }
 IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
 CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
+CreateInterfaceFn CEngineHost::ClientModuleFactory() const { return m_pImpl->clientFactory; }
+
 bool CEngineHost::ReceiveSnapshot(const void* data, int bytes) {
   Impl& d = *m_pImpl;
   const Side saved = d.side;

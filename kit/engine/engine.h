@@ -63,6 +63,8 @@ class CEngineHost {
   IBaseClientDLL* ClientDLL() const;
   // The factory the modules were given: the engine's interfaces by version string.
   CreateInterfaceFn EngineFactory() const;
+  // The client module's CreateInterface (null without a client).
+  CreateInterfaceFn ClientModuleFactory() const;
 
   // The client decodes a snapshot as if the server had sent it (tests, fuzzing); false when it
   // was rejected, leaving the client's entities as they were.

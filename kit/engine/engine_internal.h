@@ -27,6 +27,7 @@ struct CEngineHost::Impl {
   IServerGameDLL* serverDLL = nullptr;
   IServerGameClients* serverClients = nullptr;
   IBaseClientDLL* clientDLL = nullptr;
+  CreateInterfaceFn clientFactory = nullptr;
   bool serverStarted = false;
   bool clientStarted = false;
   std::vector<std::string> withheld;

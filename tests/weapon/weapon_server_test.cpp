@@ -201,6 +201,16 @@ TEST(ServerClassList, CaseInsensitiveNameOrderBehindEqualNames) {
   EXPECT_EQ(ServerClassList(), &g_Early);
 }
 
+// The records above have no client classes: the real client module cannot connect.
+TEST_F(WeaponServerTest, ConnectStopsAtAServerClassTheClientLacks) {
+  EngineOptions options = InProcessServerOptions();
+  options.withClient = true;
+  EXPECT_FALSE(host.Start(options));
+  EXPECT_NE(
+      host.TakeOutput().find("engine: cannot connect the client: the client has no network class \"aaa_First\"\n"),
+      std::string::npos);
+}
+
 void ThrowOnError(const char* text) { throw std::runtime_error(text); }
 
 TEST(CollisionBox, BackwardsBoxIsFatalOnEachAxis) {
