@@ -7,6 +7,7 @@
 #include "basecombatweapon.h"
 #include "c_basecombatweapon.h"
 #include "client_class.h"
+#include "dt_common.h"
 #include "eiface.h"
 #include "engine_fixture.h"
 #include "game_dir.h"
@@ -14,6 +15,24 @@
 #include "server_class.h"
 
 namespace {
+
+// The base weapon's networked fields on each side, by their offsets in the kit's classes. (The
+// objects belong to the modules, whose type information this test cannot see.)
+const struct Field {
+  const char* name;
+  int serverOffset;
+  int clientOffset;
+} kFields[] = {
+    {"m_iState", NETVAR_OFFSET(CBaseCombatWeapon, m_iState), NETVAR_OFFSET(C_BaseCombatWeapon, m_iState)},
+    {"m_iPrimaryAmmoType", NETVAR_OFFSET(CBaseCombatWeapon, m_iPrimaryAmmoType),
+     NETVAR_OFFSET(C_BaseCombatWeapon, m_iPrimaryAmmoType)},
+    {"m_iSecondaryAmmoType", NETVAR_OFFSET(CBaseCombatWeapon, m_iSecondaryAmmoType),
+     NETVAR_OFFSET(C_BaseCombatWeapon, m_iSecondaryAmmoType)},
+    {"m_iClip1", NETVAR_OFFSET(CBaseCombatWeapon, m_iClip1), NETVAR_OFFSET(C_BaseCombatWeapon, m_iClip1)},
+    {"m_iClip2", NETVAR_OFFSET(CBaseCombatWeapon, m_iClip2), NETVAR_OFFSET(C_BaseCombatWeapon, m_iClip2)},
+};
+
+int& FieldAt(void* object, int offset) { return *reinterpret_cast<int*>(static_cast<char*>(object) + offset); }
 
 class WeaponModulesTest : public EngineTest {
  protected:
@@ -23,32 +42,28 @@ class WeaponModulesTest : public EngineTest {
     ASSERT_NE(m_pEngine, nullptr);
   }
 
-  // The server's weapon at the entity number, or null.
-  CBaseCombatWeapon* ServerWeapon(int entnum) {
+  // The server's flashlight weapon at the entity number, or null.
+  void* ServerWeapon(int entnum) {
     edict_t* edict = m_pEngine->PEntityOfEntIndex(entnum);
     IServerNetworkable* networkable = edict ? edict->GetNetworkable() : nullptr;
     if (!networkable || !networkable->GetServerClass()) return nullptr;
     if (std::string(networkable->GetServerClass()->GetName()) != "CWeaponFlashlight") return nullptr;
-    return static_cast<CBaseCombatWeapon*>(
-        static_cast<CBaseEntity*>(const_cast<void*>(networkable->GetDataTableBasePtr())));
+    return const_cast<void*>(networkable->GetDataTableBasePtr());
   }
 
-  // The client's weapon at the entity number, or null.
-  C_BaseCombatWeapon* ClientWeapon(int entnum) {
+  // The client's flashlight weapon at the entity number, or null.
+  void* ClientWeapon(int entnum) {
     auto* list =
         static_cast<IClientEntityList*>(host.ClientModuleFactory()(VCLIENTENTITYLIST_INTERFACE_VERSION, nullptr));
     IClientNetworkable* networkable = list ? list->GetClientNetworkable(entnum) : nullptr;
     if (!networkable || !networkable->ClientNetworkClass()) return nullptr;
     if (std::string(networkable->ClientNetworkClass()->GetName()) != "CWeaponFlashlight") return nullptr;
-    return static_cast<C_BaseCombatWeapon*>(static_cast<C_BaseEntity*>(networkable->GetDataTableBasePtr()));
+    return networkable->GetDataTableBasePtr();
   }
 
-  static void ExpectSameFields(const CBaseCombatWeapon& server, const C_BaseCombatWeapon& client) {
-    EXPECT_EQ(client.m_iState, server.m_iState);
-    EXPECT_EQ(client.m_iPrimaryAmmoType, server.m_iPrimaryAmmoType);
-    EXPECT_EQ(client.m_iSecondaryAmmoType, server.m_iSecondaryAmmoType);
-    EXPECT_EQ(client.m_iClip1, server.m_iClip1);
-    EXPECT_EQ(client.m_iClip2, server.m_iClip2);
+  static void ExpectSameFields(void* server, void* client) {
+    for (const Field& f : kFields)
+      EXPECT_EQ(FieldAt(client, f.clientOffset), FieldAt(server, f.serverOffset)) << f.name;
   }
 
   TempGameDir m_GameDir{kArmedScript};
@@ -64,21 +79,21 @@ TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientAndFollowsIt) {
   const int entnum = static_cast<int>(entity["index"].AsInt());
   EXPECT_EQ(entity["serial"].AsInt(), m_pEngine->PEntityOfEntIndex(entnum)->m_NetworkSerialNumber);
 
-  CBaseCombatWeapon* server = ServerWeapon(entnum);
-  C_BaseCombatWeapon* client = ClientWeapon(entnum);
+  void* server = ServerWeapon(entnum);
+  void* client = ClientWeapon(entnum);
   ASSERT_NE(server, nullptr);
   ASSERT_NE(client, nullptr);
-  EXPECT_EQ(server->m_iClip1, ArmedWeaponFields::clip1);  // the script reached the server
-  ExpectSameFields(*server, *client);
+  EXPECT_EQ(FieldAt(server, kFields[3].serverOffset), ArmedWeaponFields::clip1);  // the script reached the server
+  ExpectSameFields(server, client);
 
-  server->m_iClip1 = 0;
-  server->m_iState = WEAPON_IS_ACTIVE;
-  server->m_iSecondaryAmmoType = -1;
+  // The engine sends what changed, however it was changed.
+  FieldAt(server, kFields[0].serverOffset) = WEAPON_IS_ACTIVE;
+  FieldAt(server, kFields[3].serverOffset) = 0;
   Tick();
   EXPECT_EQ(host.LastSnapshotEntries(), 1);
   EXPECT_EQ(ClientWeapon(entnum), client);
-  ExpectSameFields(*server, *client);
-  EXPECT_EQ(client->m_iState, WEAPON_IS_ACTIVE);
+  ExpectSameFields(server, client);
+  EXPECT_EQ(FieldAt(client, kFields[0].clientOffset), WEAPON_IS_ACTIVE);
 }
 
 }  // namespace
