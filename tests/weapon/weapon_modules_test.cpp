@@ -70,7 +70,7 @@ class WeaponModulesTest : public EngineTest {
   IVEngineServer* m_pEngine = nullptr;
 };
 
-TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientAndFollowsIt) {
+TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientFollowsItAndGoes) {
   Console("give weapon_flashlight");
   Tick();
   const Json entity = Trace()["client.entities.1"];
@@ -94,6 +94,12 @@ TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientAndFollowsIt) {
   EXPECT_EQ(ClientWeapon(entnum), client);
   ExpectSameFields(server, client);
   EXPECT_EQ(FieldAt(client, kFields[0].clientOffset), WEAPON_IS_ACTIVE);
+
+  // Destroyed on the server, gone from the client.
+  m_pEngine->PEntityOfEntIndex(entnum)->GetNetworkable()->Release();
+  Tick();
+  EXPECT_EQ(ClientWeapon(entnum), nullptr);
+  EXPECT_EQ(Trace()["client.entities"].size(), 1u);
 }
 
 }  // namespace
