@@ -203,13 +203,6 @@ int CNetworkClassTable::Find(const ServerClass* serverClass) const {
   return id >= 0 && id < Count() && m_Classes[id].server == serverClass ? id : -1;
 }
 
-void CClientSnapshotState::ReleaseAll() {
-  for (Slot& slot : m_Slots) {
-    if (slot.entity) slot.entity->Release();
-    slot = Slot();
-  }
-}
-
 void CClientSnapshotState::Forget() {
   for (Slot& slot : m_Slots) slot = Slot();
 }
@@ -217,7 +210,7 @@ void CClientSnapshotState::Forget() {
 bool DecodeSnapshot(const CNetworkClassTable& classes, CClientSnapshotState& state, IClientEntityList* entities,
                     const void* data, int bytes, SnapshotCreateFailures* failures) {
   if (failures) *failures = SnapshotCreateFailures();
-  if (!data || bytes <= 0) return Reject("empty snapshot of bytes:", bytes);
+  if (!data || bytes <= 0) return Reject("empty snapshot, bytes:", bytes);
 
   // First pass: check everything, change nothing.
   unsigned char seen[MAX_EDICTS / 8] = {};
@@ -259,7 +252,7 @@ bool DecodeSnapshot(const CNetworkClassTable& classes, CClientSnapshotState& sta
       slot = CClientSnapshotState::Slot();
       IClientNetworkable* created = nc.client->m_pCreateFn(header.entnum, header.serial);
       if (!created) {
-        Warning("engine: no client entity for %d (%s); it is sent again\n", header.entnum, nc.client->GetName());
+        Warning("engine: no memory for client entity %d (%s)\n", header.entnum, nc.client->GetName());
         if (failures) {
           if (failures->count < SnapshotCreateFailures::MAX) {
             failures->entnums[failures->count++] = header.entnum;
@@ -287,7 +280,7 @@ void CServerSnapshotState::Reset() {
 
 void CServerSnapshotState::Resend(int entnum) {
   if (entnum < 0 || entnum >= MAX_EDICTS) return;
-  // Still present on the client (perhaps), but whatever it holds is sent again.
+  // No encoding has -1 bits, so the next comparison fails; a removal is still sent if due.
   m_Sent[entnum].numBits = -1;
 }
 

@@ -70,9 +70,6 @@ class CClientSnapshotState {
     int classIndex = -1;
   };
 
-  const Slot& Get(int entnum) const { return m_Slots[entnum]; }
-  // Releases every networked client entity.
-  void ReleaseAll();
   // Forgets the entities without releasing them (the client module has released them).
   void Forget();
 

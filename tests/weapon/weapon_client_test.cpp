@@ -167,7 +167,7 @@ TEST_F(WeaponClientEngineTest, EntityWithoutClientMemoryIsSentAgain) {
   Tick();
   g_pMemAlloc->FailNextAllocations(0);
   EXPECT_EQ(Trace()["client.entities"].size(), 1u);
-  EXPECT_NE(host.TakeOutput().find("engine: no client entity for 2 (CWeaponFlashlight)"), std::string::npos);
+  EXPECT_NE(host.TakeOutput().find("engine: no memory for client entity 2 (CWeaponFlashlight)"), std::string::npos);
   Tick();
   EXPECT_NE(dynamic_cast<C_WeaponFlashlight*>(ClientEntityList().GetBaseEntity(2)), nullptr);
 }

@@ -47,15 +47,9 @@ void CBaseCombatWeapon::PrecacheAssets() {
   }
 }
 
-bool CBaseCombatWeapon::HasPrimaryAmmo() const {
-  if (m_iClip1 != WEAPON_NOCLIP && m_iClip1 > 0) return true;
-  return m_iPrimaryAmmoCount > 0;
-}
+bool CBaseCombatWeapon::HasPrimaryAmmo() const { return m_iClip1 > 0 || m_iPrimaryAmmoCount > 0; }
 
-bool CBaseCombatWeapon::HasSecondaryAmmo() const {
-  if (m_iClip2 != WEAPON_NOCLIP && m_iClip2 > 0) return true;
-  return m_iSecondaryAmmoCount > 0;
-}
+bool CBaseCombatWeapon::HasSecondaryAmmo() const { return m_iClip2 > 0 || m_iSecondaryAmmoCount > 0; }
 
 bool CBaseCombatWeapon::HasUsableAmmo() {
   if (m_iPrimaryAmmoType < 0 && m_iSecondaryAmmoType < 0) return true;
