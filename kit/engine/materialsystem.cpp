@@ -29,6 +29,7 @@ void CMaterialSystemStandIn::Reset() {
   m_Materials.clear();
   m_RestoreFuncs.clear();
   m_nSupportQueries = 0;
+  m_nReleases = 0;
   m_bInAllocationBlock = false;
 }
 
@@ -74,6 +75,7 @@ void CMaterialSystemStandIn::ReleaseRenderTarget(ITexture* texture) {
     if (&target != texture) continue;
     if (target.released) Warning("engine: render target \"%s\" released twice\n", target.name.c_str());
     target.released = true;
+    target.releaseNumber = ++m_nReleases;
     return;
   }
   if (texture) Warning("engine: release of a render target the material system did not make\n");

@@ -32,6 +32,7 @@ class CMaterialSystemStandIn final : public IMaterialSystem, public IMaterialSys
     ImageFormat format = IMAGE_FORMAT_UNKNOWN;
     bool inAllocationBlock = false;
     bool released = false;
+    int releaseNumber = 0;  // 1 for the run's first release, 2 for the next, ...
   };
 
   struct Material final : IMaterial {
@@ -81,6 +82,7 @@ class CMaterialSystemStandIn final : public IMaterialSystem, public IMaterialSys
   std::list<Material> m_Materials;
   std::vector<MaterialBufferRestoreFunc_t> m_RestoreFuncs;
   int m_nSupportQueries = 0;
+  int m_nReleases = 0;
   bool m_bInAllocationBlock = false;
 };
 

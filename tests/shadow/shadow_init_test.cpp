@@ -162,6 +162,13 @@ TEST_F(ShadowInit, ReleaseGivesBackEveryTargetAndShutdownTheRest) {
 
   mgr.ShutdownDepthTextureShadows();
   EXPECT_EQ(RenderTargetNames(true), std::vector<std::string>{"_rt_Shadows"});
+  // The dummy first, then the depth textures from the last to the first.
+  const std::vector<int> releaseNumbers = {1, 6, 5, 4, 3, 2};
+  for (size_t i = 0; i < kPoolNames.size(); ++i) {
+    EXPECT_EQ(materialSystem.FindRenderTarget(kPoolNames[i].c_str())->releaseNumber, releaseNumbers[i])
+        << kPoolNames[i];
+  }
+  EXPECT_EQ(mgr.DepthTextureCount(), 0);
   // A release while no pool exists does nothing.
   mgr.ShutdownDepthTextureShadows();
 
