@@ -3,6 +3,7 @@
 
 #include "c_basehlplayer.h"
 #include "c_entityalloc.h"
+#include "c_world.h"
 #include "cdll_int.h"
 #include "cliententitylist.h"
 #include "clientinterfaces.h"
@@ -38,6 +39,20 @@ class CHLClient final : public IBaseClientDLL {
   ClientClass* GetAllClasses() override { return ClientClassListHead(); }
 
   void LevelInitPostEntity() override {
+    CreateLocalPlayer();
+    CreateClientWorld();
+  }
+
+  void PredictCommand(const CUserCmd& cmd, bool paused) override {
+    if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
+  }
+
+  void HudUpdate(bool) override { RunClientFrame(); }
+
+  void WriteTrace(ITraceWriter& out) override { WriteClientTrace(out); }
+
+ private:
+  static void CreateLocalPlayer() {
     // Until the player is networked, the client makes its own local player in the spawn state.
     if (C_BasePlayer::GetLocalPlayer()) return;
     void* mem = AllocateClientEntity(sizeof(C_BaseHLPlayer));
@@ -49,14 +64,6 @@ class CHLClient final : public IBaseClientDLL {
     player->SetupNetworkedEntity(engine->GetLocalPlayer(), 1);
     player->Spawn();
   }
-
-  void PredictCommand(const CUserCmd& cmd, bool paused) override {
-    if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
-  }
-
-  void HudUpdate(bool) override { RunClientFrame(); }
-
-  void WriteTrace(ITraceWriter& out) override { WriteClientTrace(out); }
 };
 
 CHLClient g_HLClient;

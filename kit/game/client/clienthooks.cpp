@@ -9,4 +9,8 @@ bool InitClientSystems() { return true; }
 void ShutdownClientSystems() {}
 void RunClientFrame() {}
 
-void WriteClientTrace(ITraceWriter&) {}
+void WriteClientTrace(ITraceWriter& out) {
+  C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
+  if (!player) return;
+  out.Vec("predictedPunchAngleVel", player->m_Local.m_vecPunchAngleVel);
+}
