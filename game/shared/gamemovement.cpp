@@ -35,6 +35,20 @@ void RefreshAbsVelocity(CBasePlayer* player) {
 #endif
 }
 
+// Rounds to single precision, for certain. Without the barrier g++ 12 may keep a value that
+// is rounded to float and then widened again in double (its default -fexcess-precision=fast
+// allows that, and its SLP vectorizer has been seen doing it to two sines used side by side).
+float RoundToFloat(double value) {
+  float rounded = static_cast<float>(value);
+#if defined(__x86_64__) || defined(__i386__)
+  __asm__("" : "+x"(rounded));
+#else
+  volatile float stored = rounded;
+  rounded = stored;
+#endif
+  return rounded;
+}
+
 // The products and square roots stay in double precision in both modules, so that the
 // client's prediction of the bob matches the server's to the bit.
 double Speed(const Vector& v) {
@@ -47,14 +61,14 @@ double Speed(const Vector& v) {
 void CGameMovement::GroundMove() {
   if (cl_viewbob_enabled.GetInt() == 1 && !MovementIsPaused()) {
     const double t = gpGlobals->curtime;
-    const float s1 = static_cast<float>(std::sin(static_cast<double>(cl_viewbob_timer.GetFloat()) * t));
+    const float s1 = RoundToFloat(std::sin(static_cast<double>(cl_viewbob_timer.GetFloat()) * t));
     RefreshAbsVelocity(player);
     double speed = Speed(player->m_vecAbsVelocity);
-    const float pitch = static_cast<float>(((speed * s1) * cl_viewbob_scale.GetFloat()) * kViewBobPitchFactor);
-    const float s2 = static_cast<float>(std::sin((t + t) * cl_viewbob_timer.GetFloat()));
+    const float pitch = RoundToFloat(((speed * s1) * cl_viewbob_scale.GetFloat()) * kViewBobPitchFactor);
+    const float s2 = RoundToFloat(std::sin((t + t) * cl_viewbob_timer.GetFloat()));
     RefreshAbsVelocity(player);
     speed = Speed(player->m_vecAbsVelocity);
-    const float yaw = static_cast<float>(((speed * s2) * cl_viewbob_scale.GetFloat()) * kViewBobYawFactor);
+    const float yaw = RoundToFloat(((speed * s2) * cl_viewbob_scale.GetFloat()) * kViewBobYawFactor);
     player->AddViewPunch(QAngle(pitch, yaw, 0.0f));
   }
 
