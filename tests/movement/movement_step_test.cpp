@@ -124,18 +124,21 @@ TEST_F(SIDE_SUITE(MovementStep), WalkIsTheSameWithAndWithoutTheBob) {
 
   ASSERT_EQ(bobbing.size(), still.size());
   bool bobbed = false;
-  float highest = 0.0f;
+  bool onTheStep = false;
+  bool inTheAir = false;
   for (size_t i = 0; i < still.size(); ++i) {
     EXPECT_TRUE(BitsEqual(bobbing[i].origin, still[i].origin)) << "command " << i;
     EXPECT_TRUE(BitsEqual(bobbing[i].velocity, still[i].velocity)) << "command " << i;
     EXPECT_EQ(bobbing[i].ground, still[i].ground) << "command " << i;
     EXPECT_TRUE(BitsEqual(still[i].punchVelocity, QAngle())) << "command " << i;
     bobbed = bobbed || !BitwiseEqual(bobbing[i].punchVelocity, QAngle());
-    highest = std::max(highest, still[i].origin.z);
+    onTheStep = onTheStep || (still[i].ground.IsValid() && still[i].origin.z >= 12.0f);
+    inTheAir = inTheAir || !still[i].ground.IsValid();
   }
   EXPECT_TRUE(bobbed);
   // The course really went up the step and into the air.
-  EXPECT_GT(highest, 12.0f);
+  EXPECT_TRUE(onTheStep);
+  EXPECT_TRUE(inTheAir);
 }
 
 }  // namespace
