@@ -360,7 +360,6 @@ void CEngineHost::Shutdown() {
 
 void CEngineHost::RunTick() {
   Impl& d = *m_pImpl;
-  d.events.Clear();
   d.ExecuteBuffered();
   if (d.quit) return;
 
@@ -379,6 +378,8 @@ void CEngineHost::RunTick() {
     d.side = Side::Engine;
   }
   d.WriteTraceLine();
+  // Events between two ticks (console commands run at once) belong to the next tick.
+  d.events.Clear();
   ++d.tick;
   if (!d.paused) {
     d.serverGlobals.realtime += d.tickInterval;
