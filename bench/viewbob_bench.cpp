@@ -142,9 +142,10 @@ int main(int argc, char** argv) {
   const double off = reporter.Ns("BM_GroundMoveBobOff");
   const double floor = reporter.Ns("BM_TwoSinesTwoSqrts");
   if (on > 0.0 && off > 0.0 && floor > 0.0) {
-    printf("view bob: GroundMove %.1f ns with the bob, %.1f ns without; the block costs %.1f ns, "
-           "%.2f times the %.1f ns of two sines and two square roots\n",
-           on, off, on - off, (on - off) / floor, floor);
+    printf(
+        "view bob: GroundMove %.1f ns with the bob, %.1f ns without; the block costs %.1f ns, "
+        "%.2f times the %.1f ns of two sines and two square roots\n",
+        on, off, on - off, (on - off) / floor, floor);
   }
   benchmark::Shutdown();
   return 0;

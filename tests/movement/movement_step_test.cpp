@@ -93,9 +93,9 @@ struct WalkState {
 // jumping, climbing the step and pressing into the wall.
 std::vector<WalkState> WalkTheCourse(decltype(SidePlayer()) player) {
   MovementWorld().Reset();
-  MovementWorld().AddBox(Vector(150.0f, -300.0f, 0.0f), Vector(400.0f, 300.0f, 12.0f));   // a step
+  MovementWorld().AddBox(Vector(150.0f, -300.0f, 0.0f), Vector(400.0f, 300.0f, 12.0f));     // a step
   MovementWorld().AddBox(Vector(700.0f, -1000.0f, 0.0f), Vector(720.0f, 1000.0f, 200.0f));  // a wall
-  MovementWorld().AddBox(Vector(450.0f, 150.0f, 0.0f), Vector(500.0f, 200.0f, 40.0f));    // a ledge too high to step
+  MovementWorld().AddBox(Vector(450.0f, 150.0f, 0.0f), Vector(500.0f, 200.0f, 40.0f));      // a ledge too high to step
 
   player->InitMovementState();
   player->m_nTickBase = 1;

@@ -2,7 +2,6 @@
 // links one side's code in-process, and this picks that side's player and start options.
 #pragma once
 
-#include <cstring>
 #include <iomanip>
 
 #include "engine_fixture.h"
@@ -40,11 +39,9 @@ extern CGlobalVars* gpGlobals;
 // objects live as long as the test binary, so each test starts from here.
 void RevertViewBobVariables();
 
-inline bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
-
 // A bit-pattern comparison that prints both vectors on failure.
 inline ::testing::AssertionResult BitsEqual(const Vector& a, const Vector& b) {
   if (BitwiseEqual(a, b)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << std::setprecision(9) << "(" << a.x << ", " << a.y << ", " << a.z
-                                       << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
+  return ::testing::AssertionFailure() << std::setprecision(9) << "(" << a.x << ", " << a.y << ", " << a.z << ") vs ("
+                                       << b.x << ", " << b.y << ", " << b.z << ")";
 }

@@ -81,9 +81,9 @@ TEST_F(SIDE_SUITE(ViewBobBlock), ConsoleValuesThatGiveNoPunch) {
     const char* command;
     bool bobs;
   } cases[] = {
-      {"cl_viewbob_enabled 0", false},  {"cl_viewbob_enabled 0.5", false}, {"cl_viewbob_enabled -1", false},
-      {"cl_viewbob_enabled 5", true},   {"cl_viewbob_enabled 1", true},    {"cl_viewbob_timer 0", false},
-      {"cl_viewbob_scale 0", false},    {"sv_suppress_viewpunch 1", false}, {"sv_suppress_viewpunch 0.5", true},
+      {"cl_viewbob_enabled 0", false}, {"cl_viewbob_enabled 0.5", false},  {"cl_viewbob_enabled -1", false},
+      {"cl_viewbob_enabled 5", true},  {"cl_viewbob_enabled 1", true},     {"cl_viewbob_timer 0", false},
+      {"cl_viewbob_scale 0", false},   {"sv_suppress_viewpunch 1", false}, {"sv_suppress_viewpunch 0.5", true},
   };
   const QAngle bob = ExpectedPunchVelocity(kWalk, kTime, 10.0f, 0.05f);
   for (const Case& c : cases) {

@@ -99,11 +99,8 @@ TEST_F(ViewBobModules, ConsoleChangeActsOnBothModules) {
     const char* command;
     bool bobs;
   } cases[] = {
-      {"cl_viewbob_enabled 0", false},
-      {"cl_viewbob_timer 0", false},
-      {"cl_viewbob_scale 0", false},
-      {"cl_viewbob_scale 0.2", true},
-      {"cl_viewbob_timer 3", true},
+      {"cl_viewbob_enabled 0", false}, {"cl_viewbob_timer 0", false}, {"cl_viewbob_scale 0", false},
+      {"cl_viewbob_scale 0.2", true},  {"cl_viewbob_timer 3", true},
   };
   // The punch velocity of the defaults after the same walk, to tell a changed bob from it.
   Vector defaults;

@@ -39,20 +39,7 @@ class CHLClient final : public IBaseClientDLL {
   ClientClass* GetAllClasses() override { return ClientClassListHead(); }
 
   void LevelInitPostEntity() override {
-    CreateLocalPlayer();
     CreateClientWorld();
-  }
-
-  void PredictCommand(const CUserCmd& cmd, bool paused) override {
-    if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
-  }
-
-  void HudUpdate(bool) override { RunClientFrame(); }
-
-  void WriteTrace(ITraceWriter& out) override { WriteClientTrace(out); }
-
- private:
-  static void CreateLocalPlayer() {
     // Until the player is networked, the client makes its own local player in the spawn state.
     if (C_BasePlayer::GetLocalPlayer()) return;
     void* mem = AllocateClientEntity(sizeof(C_BaseHLPlayer));
@@ -64,6 +51,14 @@ class CHLClient final : public IBaseClientDLL {
     player->SetupNetworkedEntity(engine->GetLocalPlayer(), 1);
     player->Spawn();
   }
+
+  void PredictCommand(const CUserCmd& cmd, bool paused) override {
+    if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
+  }
+
+  void HudUpdate(bool) override { RunClientFrame(); }
+
+  void WriteTrace(ITraceWriter& out) override { WriteClientTrace(out); }
 };
 
 CHLClient g_HLClient;

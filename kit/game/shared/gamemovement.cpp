@@ -87,8 +87,8 @@ void CGameMovement::PlayerMove() {
 void CGameMovement::CheckParameters() {
   // The command may not ask for more than the player's maximum speed.
   const float maxSpeed = mv->m_flMaxSpeed;
-  const float asked = mv->m_flForwardMove * mv->m_flForwardMove + mv->m_flSideMove * mv->m_flSideMove +
-                      mv->m_flUpMove * mv->m_flUpMove;
+  const float asked =
+      mv->m_flForwardMove * mv->m_flForwardMove + mv->m_flSideMove * mv->m_flSideMove + mv->m_flUpMove * mv->m_flUpMove;
   if (asked != 0.0f && asked > maxSpeed * maxSpeed) {
     const float ratio = maxSpeed / std::sqrt(asked);
     mv->m_flForwardMove *= ratio;
