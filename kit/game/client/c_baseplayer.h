@@ -34,8 +34,7 @@ class C_BasePlayer : public C_BaseEntity {
   int m_nImpulse = 0;
   float m_flMaxspeed = 0.0f;
 
- public:
-  // Movement: the state the shared movement code predicts (see c_baseplayer_movement.cpp).
+  // Movement: the state the shared movement code predicts (see player_movement_shared.cpp).
   void InitMovementState();
   // Adds 20 times the angle to the punch velocity, unless punches are suppressed or the player
   // is in a vehicle.

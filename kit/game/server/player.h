@@ -52,8 +52,7 @@ class CBasePlayer : public CBaseEntity {
   float m_flMaxspeed = 0.0f;
   const CUserCmd* m_pCurrentCommand = nullptr;
 
- public:
-  // Movement: the state the shared movement code works on (see player_movement.cpp).
+  // Movement: the state the shared movement code works on (see player_movement_shared.cpp).
   void InitMovementState();
   // Adds 20 times the angle to the punch velocity, unless punches are suppressed or the player
   // is in a vehicle.
