@@ -1,5 +1,5 @@
 // The few things the shared movement code asks of the module it is built into. Each side
-// defines them (server: player_movement.cpp, client: c_movehooks.cpp); everything
+// defines them (server: movehooks.cpp, client: c_movehooks.cpp); everything
 // else in the movement code is the same in both builds.
 #pragma once
 
