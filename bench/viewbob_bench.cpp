@@ -114,13 +114,17 @@ BENCHMARK(BM_GroundMoveBobOn);
 BENCHMARK(BM_GroundMoveBobOff);
 BENCHMARK(BM_TwoSinesTwoSqrts);
 
-// Prints the runs as usual and keeps each one's time per iteration for the summary.
+// Prints the runs as usual and keeps each benchmark's time per iteration for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) m_ns[run.run_name.function_name] = run.GetAdjustedCPUTime();
+      if (run.run_type != Run::RT_Iteration) continue;
+      // With repetitions, the fastest of each: the least disturbed by the rest of the machine.
+      const double ns = run.GetAdjustedCPUTime();
+      auto [it, added] = m_ns.emplace(run.run_name.function_name, ns);
+      if (!added && ns < it->second) it->second = ns;
     }
   }
   double Ns(const std::string& name) const {
