@@ -59,6 +59,7 @@ double Speed(const Vector& v) {
 }  // namespace
 
 void CGameMovement::GroundMove() {
+  // The view bob only adds to the punch velocity: the walk below reads nothing of it.
   if (cl_viewbob_enabled.GetInt() == 1 && !MovementIsPaused()) {
     const double t = gpGlobals->curtime;
     const float s1 = RoundToFloat(std::sin(static_cast<double>(cl_viewbob_timer.GetFloat()) * t));
