@@ -3,10 +3,12 @@
 // sines and two square roots of the same inputs). Ends with a summary of the block's cost.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "engine.h"
@@ -114,26 +116,27 @@ BENCHMARK(BM_GroundMoveBobOn);
 BENCHMARK(BM_GroundMoveBobOff);
 BENCHMARK(BM_TwoSinesTwoSqrts);
 
-// Prints the runs as usual and keeps each benchmark's time per iteration for the summary.
+// Prints the runs as usual and keeps each benchmark's times per iteration for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      // With repetitions, the fastest of each: the least disturbed by the rest of the machine.
-      const double ns = run.GetAdjustedCPUTime();
-      auto [it, added] = m_ns.emplace(run.run_name.function_name, ns);
-      if (!added && ns < it->second) it->second = ns;
+      if (run.run_type == Run::RT_Iteration) m_ns[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
     }
   }
+  // The median over the repetitions: steadier than the mean or the fastest on a busy machine.
   double Ns(const std::string& name) const {
     auto it = m_ns.find(name);
-    return it == m_ns.end() ? 0.0 : it->second;
+    if (it == m_ns.end()) return 0.0;
+    std::vector<double> times = it->second;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2.0;
   }
 
  private:
-  std::map<std::string, double> m_ns;
+  std::map<std::string, std::vector<double>> m_ns;
 };
 
 }  // namespace
