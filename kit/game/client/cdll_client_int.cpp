@@ -3,6 +3,7 @@
 
 #include "c_basehlplayer.h"
 #include "c_entityalloc.h"
+#include "c_world.h"
 #include "cdll_int.h"
 #include "cliententitylist.h"
 #include "clientinterfaces.h"
@@ -38,6 +39,7 @@ class CHLClient final : public IBaseClientDLL {
   ClientClass* GetAllClasses() override { return ClientClassListHead(); }
 
   void LevelInitPostEntity() override {
+    CreateClientWorld();
     // Until the player is networked, the client makes its own local player in the spawn state.
     if (C_BasePlayer::GetLocalPlayer()) return;
     void* mem = AllocateClientEntity(sizeof(C_BaseHLPlayer));

@@ -38,4 +38,9 @@ void RunClientFrame() {
   ViewRender().RenderView();
 }
 
-void WriteClientTrace(ITraceWriter& out) { out.Int("depthTextures", ClientShadowMgr().DepthTextureCount()); }
+void WriteClientTrace(ITraceWriter& out) {
+  out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
+  C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
+  if (!player) return;
+  out.Vec("predictedPunchAngleVel", player->m_Local.m_vecPunchAngleVel);
+}

@@ -21,6 +21,7 @@ void CBasePlayer::Spawn() {
   m_nImpulse = 0;
   m_Local.m_vecPunchAngle = QAngle();
   m_Local.m_vecPunchAngleVel = QAngle();
+  InitMovementState();
   UpdateClientState();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "baseentity.h"
+#include "ehandle.h"
 #include "usercmd.h"
 
 class CBasePlayer;
@@ -50,6 +51,20 @@ class CBasePlayer : public CBaseEntity {
   QAngle m_angEyeAngles;
   float m_flMaxspeed = 0.0f;
   const CUserCmd* m_pCurrentCommand = nullptr;
+
+  // Movement: the state the shared movement code works on (see player_movement_shared.cpp).
+  void InitMovementState();
+  // Adds 20 times the angle to the punch velocity, unless punches are suppressed or the player
+  // is in a vehicle.
+  void AddViewPunch(const QAngle& angle);
+  bool IsInAVehicle() const { return m_hVehicle.Get() != nullptr; }
+  MoveType_t m_MoveType = MOVETYPE_WALK;
+  int m_nWaterLevel = 0;
+  float m_flWaterJumpTime = 0.0f;
+  CHandle<CBaseEntity> m_hGroundEntity;
+  Vector m_vecBaseVelocity;
+  CHandle<CBaseEntity> m_hVehicle;
+  int m_nOldButtons = 0;
 
  private:
   char m_szNetname[32] = {};
