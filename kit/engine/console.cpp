@@ -263,6 +263,7 @@ void PrintJsonFlat(const std::string& json) {
 }  // namespace
 
 void CEngineHost::Impl::PrintReport() {
+  // The state as the last tick left it (before the first tick: as the spawn left it).
   BuildTraceJson(false);
   if (tick == 0) {
     Msg("State at start:\n");

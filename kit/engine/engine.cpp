@@ -200,7 +200,8 @@ void CEngineHost::Impl::WriteTraceLine() {
 void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
   json.Reset();
   json.BeginObject(nullptr);
-  json.Int("tick", tick);
+  // A report between ticks describes the tick that ran last.
+  json.Int("tick", withEvents || tick == 0 ? tick : tick - 1);
   json.Float("curtime", serverGlobals.curtime);
   json.Float("frametime", serverGlobals.frametime);
   json.Bool("paused", paused);
