@@ -69,6 +69,11 @@ class CEngineServer final : public IVEngineServer, public ITraceEvents {
 
   ITraceEvents* TraceEvents() override { return this; }
 
+  void SendUserMessage(const IRecipientFilter& filter, const char* name, const void* data, int bytes) override {
+    // The local player is entity 1 (see CEngineClient::GetLocalPlayer), from its spawn on.
+    g_pActive->userMessages.Add(filter, 1, name, data, bytes);
+  }
+
   void Event(const char* type, const char* name, const char* valueKind, const char* value) override {
     const Side saved = g_pActive->side;
     g_pActive->side = Side::Server;
@@ -160,6 +165,7 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
       {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer*>(&g_EngineServer)},
       {VENGINE_CLIENT_INTERFACE_VERSION, static_cast<IVEngineClient*>(&g_EngineClient)},
       {CVAR_INTERFACE_VERSION, VStdLib_GetICVar()},
+      {MDLCACHE_INTERFACE_VERSION, g_pActive ? static_cast<IMDLCache*>(&g_pActive->modelCache) : nullptr},
   };
   if (returnCode) *returnCode = IFACE_FAILED;
   if (!name || !g_pActive) return nullptr;
@@ -374,10 +380,12 @@ void CEngineHost::RunTick() {
   if (d.clientStarted) {
     d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
+    d.userMessages.Deliver(d.clientDLL);
     d.clientDLL->PredictCommand(d.cmd, d.paused);
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
   }
+  d.userMessages.Deliver(nullptr);  // without a client they go nowhere
   d.WriteTraceLine();
   ++d.tick;
   if (!d.paused) {
@@ -422,6 +430,7 @@ IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverC
 IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
 CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
+int CEngineHost::ModelCacheLockDepth() const { return m_pImpl->modelCache.LockDepth(); }
 
 std::string CEngineHost::TakeOutput() {
   std::string out;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "baseentity.h"
+#include "ehandle.h"
 #include "usercmd.h"
 
 class CBasePlayer;
+struct CTakeDamageInfo;
 
 // Player data sent to the owning client only.
 class CPlayerLocalData : public CNetworkStateOwner {
@@ -33,7 +35,7 @@ class CBasePlayer : public CBaseEntity {
   virtual int IsFlashlightLit() { return 0; }
   virtual void SwitchFlashlightOn() {}
   virtual void SwitchFlashlightOff() {}
-  virtual void HandleImpulse() { m_nImpulse = 0; }
+  virtual void HandleImpulse();
 
   virtual void PutOnSuit(bool playEffects);
   bool IsSuitEquipped() const { return m_Local.m_bWearingSuit; }
@@ -41,6 +43,13 @@ class CBasePlayer : public CBaseEntity {
 
   // Runs one command: pre-think, movement, post-think (see player_command.cpp).
   void RunCommand(const CUserCmd& cmd, bool paused);
+
+  // Damage: gathered for the next client-state update, which tells the HUD; at health 0 the
+  // player dies. Returns the damage taken (0 while the player takes none).
+  virtual float OnTakeDamage(const CTakeDamageInfo& info);
+  virtual void Event_Killed(const CTakeDamageInfo& info);
+  bool IsAlive() const { return m_lifeState == LIFE_ALIVE; }
+  bool IsInAVehicle() const { return m_hVehicle.Get() != nullptr; }
 
  public:
   CPlayerLocalData m_Local{this};
@@ -50,6 +59,16 @@ class CBasePlayer : public CBaseEntity {
   QAngle m_angEyeAngles;
   float m_flMaxspeed = 0.0f;
   const CUserCmd* m_pCurrentCommand = nullptr;
+
+  // Damage since the HUD was last told (see UpdateClientState).
+  float m_DmgTake = 0.0f;  // damage taken
+  float m_DmgSave = 0.0f;  // damage absorbed
+  Vector m_DmgOrigin;      // where the last damage came from
+  int m_bitsDamageType = 0;
+  int m_bitsHUDDamage = 0;  // the damage types at the last message
+  float m_tbdPrev = 0.0f;   // time of the last time-based damage
+  int m_nWaterLevel = 0;    // 0 dry .. 3 eyes under water
+  CHandle<CBaseEntity> m_hVehicle;
 
  private:
   char m_szNetname[32] = {};
