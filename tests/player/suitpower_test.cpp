@@ -183,6 +183,12 @@ TEST_F(SuitPower, SpeedButtonStartsAndEndsTheSprintUnlessSticky) {
   EXPECT_TRUE(player->IsSprinting());
   // The release before cost 1.25; a sticky sprinter on the spot drains since.
   EXPECT_LT(Trace()["server.suitPower"].AsFloat(), 98.75f);
+  host.ExecuteNow("+speed");
+  Tick();
+  EXPECT_FALSE(player->IsSprinting());
+  host.ExecuteNow("-speed");
+  Tick();
+  EXPECT_FALSE(player->IsSprinting());
 }
 
 }  // namespace

@@ -97,8 +97,10 @@ void CHL2_Player::HandleSpeedChanges() {
   if (pressed && !IsSprinting()) {
     StartSprinting();
     m_bIsAutoSprinting = IsSprinting() && sv_stickysprint.GetInt() != 0;
-  } else if (released && IsSprinting() && !m_bIsAutoSprinting) {
+  } else if ((pressed && m_bIsAutoSprinting) || (released && IsSprinting() && !m_bIsAutoSprinting)) {
+    // A sticky sprint ends on the next press, a held one on the release.
     EndSprint();
+    m_bIsAutoSprinting = false;
   }
 }
 

@@ -48,8 +48,8 @@ class CHL2_Player : public CBasePlayer {
   // False when the power would fall below 0 (it is then 0).
   bool DrainSuitPower(float amount);
 
-  // Sprint: starts on a press of the speed button, ends on its release (not with sticky
-  // sprint) or when the power runs out.
+  // Sprint: starts on a press of the speed button and ends on its release, or with sticky
+  // sprint on the next press; it also ends when the power runs out.
   void StartSprinting();
   void EndSprint();
   bool IsSprinting() const { return m_fIsSprinting; }
