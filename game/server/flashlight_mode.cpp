@@ -29,7 +29,8 @@ bool UsesSuitPoweredFlashlight() {
   // Too long for a path: answer for this call only.
   if (length > kMaxGameDirLength) return false;
   const char* name = length > 0 ? GameDirName(gameDir, length) : gameDir;
-  g_bSuitPoweredFlashlight = strcmp(name, "hl2") == 0 || strcmp(name, "episodic") == 0 || strcmp(name, "lostcoast") == 0;
+  g_bSuitPoweredFlashlight =
+      strcmp(name, "hl2") == 0 || strcmp(name, "episodic") == 0 || strcmp(name, "lostcoast") == 0;
   g_bModeDecided = true;
   return g_bSuitPoweredFlashlight;
 }

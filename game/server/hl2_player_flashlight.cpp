@@ -81,8 +81,8 @@ void CHL2_Player::UpdateClientState() {
   if (UsesSuitPoweredFlashlight()) {
     m_HL2Local.m_flFlashBattery = kBatterySuitPowered;
   } else if (IsFlashlightLit() && sv_infinite_aux_power.GetInt() == 0) {
-    m_HL2Local.m_flFlashBattery =
-        static_cast<float>(static_cast<double>(m_HL2Local.m_flFlashBattery) - static_cast<double>(t) * kBatteryDrainPerSecond);
+    m_HL2Local.m_flFlashBattery = static_cast<float>(static_cast<double>(m_HL2Local.m_flFlashBattery) -
+                                                     static_cast<double>(t) * kBatteryDrainPerSecond);
     if (m_HL2Local.m_flFlashBattery < kBatteryEmpty) {
       SwitchFlashlightOff();
       m_HL2Local.m_flFlashBattery = kBatteryEmpty;

@@ -25,8 +25,9 @@ void CHL2_Player::UpdateSuitPower() {
   if (m_HL2Local.m_bitsActiveDevices == 0) {
     if (m_HL2Local.m_flSuitPower >= kSuitPowerFull) return;
     if (m_flTimeAllSuitDevicesOff + kChargeDelay > gpGlobals->curtime) return;
-    m_HL2Local.m_flSuitPower = static_cast<float>(static_cast<double>(m_HL2Local.m_flSuitPower) +
-                                                  static_cast<double>(gpGlobals->frametime) * kSuitPowerChargePerSecond);
+    m_HL2Local.m_flSuitPower =
+        static_cast<float>(static_cast<double>(m_HL2Local.m_flSuitPower) +
+                           static_cast<double>(gpGlobals->frametime) * kSuitPowerChargePerSecond);
     if (m_HL2Local.m_flSuitPower > kSuitPowerFull) m_HL2Local.m_flSuitPower = kSuitPowerFull;
     return;
   }

@@ -24,9 +24,18 @@ TEST(GameDirectory, OnlyTheOriginalGamesPowerTheFlashlightFromTheSuit) {
     const char* gameDir;  // null: no -game at all
     bool suitPowered;
   } cases[] = {
-      {"hl2", true},           {"episodic", true},       {"lostcoast", true},       {nullptr, true},
-      {"HL2", false},          {"Episodic", false},      {"hl2/", false},           {"hl2\\", false},
-      {"/games/episodic", true}, {"c:\\games\\lostcoast", true}, {"games/hl2x", false}, {"content", false},
+      {"hl2", true},
+      {"episodic", true},
+      {"lostcoast", true},
+      {nullptr, true},
+      {"HL2", false},
+      {"Episodic", false},
+      {"hl2/", false},
+      {"hl2\\", false},
+      {"/games/episodic", true},
+      {"c:\\games\\lostcoast", true},
+      {"games/hl2x", false},
+      {"content", false},
       {"", false},
   };
   for (const auto& c : cases) {
@@ -82,8 +91,8 @@ TEST_F(PlayerConsole, ImpulseAndInputsDriveTheLight) {
   Tick();
   Json trace = Trace();
   EXPECT_EQ(trace["server.effects"].AsInt(), 4);
-  EXPECT_EQ(EventNames(trace), (std::vector<std::string>{"server sound HL2Player.FlashLightOn",
-                                                           "server output OnFlashlightOn"}));
+  EXPECT_EQ(EventNames(trace),
+            (std::vector<std::string>{"server sound HL2Player.FlashLightOn", "server output OnFlashlightOn"}));
   EXPECT_EQ(trace["events.1.value"].AsFloat(), 1.0f);
 
   Console("ent_fire !player DisableFlashlight");
@@ -122,8 +131,7 @@ TEST_F(PlayerConsole, HurtmeSendsDamageThatTheClientReceives) {
   Tick();
   const Json trace = Trace();
   EXPECT_EQ(trace["server.health"].AsInt(), 87);
-  ASSERT_EQ(EventNames(trace),
-            (std::vector<std::string>{"server usermessage Damage", "client usermessage Damage"}));
+  ASSERT_EQ(EventNames(trace), (std::vector<std::string>{"server usermessage Damage", "client usermessage Damage"}));
   const std::string sent = trace["events.0.bytes"].AsString();
   EXPECT_EQ(sent.substr(0, 12), "000c00000000");
   EXPECT_EQ(sent.size(), 36u);

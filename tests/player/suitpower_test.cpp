@@ -51,9 +51,9 @@ TEST_F(SuitPower, SprintOnTheSpotDrainsOnlyWithStickySprint) {
     int sticky;
     bool drains;
   } cases[] = {
-      {Vector(0.0f, 0.0f, 0.0f), 0, false},     {Vector(-0.0f, 0.0f, 120.0f), 0, false},
-      {Vector(0.0f, 0.0f, -50.0f), 0, false},   {Vector(0.0f, 0.01f, 0.0f), 0, true},
-      {Vector(0.0f, 0.0f, 0.0f), 1, true},      {Vector(0.0f, 0.01f, 0.0f), 1, true},
+      {Vector(0.0f, 0.0f, 0.0f), 0, false},   {Vector(-0.0f, 0.0f, 120.0f), 0, false},
+      {Vector(0.0f, 0.0f, -50.0f), 0, false}, {Vector(0.0f, 0.01f, 0.0f), 0, true},
+      {Vector(0.0f, 0.0f, 0.0f), 1, true},    {Vector(0.0f, 0.01f, 0.0f), 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.velocity.x << " " << c.velocity.y << " " << c.velocity.z << " sticky "

@@ -48,7 +48,7 @@ bool CBaseEntity::KeyValue(const char* key, const char* value) {
   if (strcasecmp(key, "origin") == 0) {
     Vector origin;
     char tail = 0;
-    if (sscanf(value, "%f %f %f %c", &origin.x, &origin.y, &origin.z, &tail) != 3 || 
+    if (sscanf(value, "%f %f %f %c", &origin.x, &origin.y, &origin.z, &tail) != 3 ||
         !(std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z))) {
       return false;
     }
