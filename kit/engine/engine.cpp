@@ -366,7 +366,6 @@ void CEngineHost::Shutdown() {
 
 void CEngineHost::RunTick() {
   Impl& d = *m_pImpl;
-  d.events.Clear();
   d.ExecuteBuffered();
   if (d.quit) return;
 
@@ -387,6 +386,8 @@ void CEngineHost::RunTick() {
   }
   d.userMessages.Deliver(nullptr);  // without a client they go nowhere
   d.WriteTraceLine();
+  // Events between two ticks (console commands run at once) belong to the next tick.
+  d.events.Clear();
   ++d.tick;
   if (!d.paused) {
     d.serverGlobals.realtime += d.tickInterval;

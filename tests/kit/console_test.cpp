@@ -33,6 +33,15 @@ TEST_F(Console, ExecRefusesPaths) {
   EXPECT_NE(host.TakeOutput().find("couldn't exec missing_script"), std::string::npos);
 }
 
+TEST_F(Console, RefusedValueIsAWarningEventOfTheTick) {
+  EngineTest::Console("sv_suppress_viewpunch 5x");
+  Tick();
+  const Json events = Trace()["events"];
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.at(0)["type"].AsString(), "warning");
+  EXPECT_EQ(events.at(0)["text"].AsString(), "sv_suppress_viewpunch: \"5x\" is not a number; the value stays \"0\"\n");
+}
+
 TEST_F(Console, PrintsAVariableWithDefaultAndHelp) {
   host.TakeOutput();
   EngineTest::Console("sv_suppress_viewpunch");

@@ -1,6 +1,10 @@
 // The modules as the engine sees them: their exports, their interfaces, their refusal to start.
+#include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <fstream>
 #include <iterator>
@@ -39,6 +43,47 @@ TEST(Modules, ExportExactlyCreateInterfaceAndCvar) {
   const std::set<std::string> expected = {"CreateInterface", "cvar"};
   EXPECT_EQ(DynamicExports("./server.so"), expected);
   EXPECT_EQ(DynamicExports("./client.so"), expected);
+}
+
+TEST(Modules, FactoryAnswersOnlyItsOwnVersionStrings) {
+  struct Case {
+    const char* module;
+    const char* version;
+    bool answers;
+  } cases[] = {
+      {"./server.so", "ServerGameDLL009", true},  {"./server.so", "ServerGameClients004", true},
+      {"./server.so", "VClient017", false},       {"./server.so", "ServerGameDLL008", false},
+      {"./client.so", "VClient017", true},        {"./client.so", "ServerGameDLL009", false},
+      {"./client.so", "", false},
+  };
+  for (const Case& c : cases) {
+    void* lib = dlopen(c.module, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    auto factory = reinterpret_cast<CreateInterfaceFn>(dlsym(lib, "CreateInterface"));
+    ASSERT_NE(factory, nullptr);
+    int rc = -1;
+    EXPECT_EQ(factory(c.version, &rc) != nullptr, c.answers) << c.module << " " << c.version;
+    EXPECT_EQ(rc, c.answers ? IFACE_OK : IFACE_FAILED);
+    dlclose(lib);
+  }
+}
+
+// The engine executable without one of its modules: the loader's own text and a failing exit.
+TEST(Modules, EngineReportsAMissingModule) {
+  const std::string dir = ::testing::TempDir() + "engine_missing_module";
+  const std::string setup = "rm -rf '" + dir + "' && mkdir -p '" + dir + "' && cp engine libtier0.so libvstdlib.so server.so '" + dir + "'";
+  ASSERT_EQ(std::system(setup.c_str()), 0);
+  const std::string run = "'" + dir + "/engine' -game '" + ContentDir() + "' 2>&1";
+  FILE* pipe = popen(run.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buf[256];
+  while (fgets(buf, sizeof(buf), pipe)) output += buf;
+  const int status = pclose(pipe);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(output.find("cannot load module client.so"), std::string::npos) << output;
+  EXPECT_NE(output.find("No such file"), std::string::npos) << output;
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 class ModuleStart : public EngineTest {};

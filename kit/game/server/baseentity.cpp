@@ -108,8 +108,9 @@ void UTIL_Remove(CBaseEntity* entity) {
 }
 
 const char* AllocPooledString(const char* text) {
-  static std::set<std::string>* pool = new std::set<std::string>;
-  return pool->insert(text ? text : "").first->c_str();
+  // Lives until the module unloads; every entity is gone by then.
+  static std::set<std::string> pool;
+  return pool.insert(text ? text : "").first->c_str();
 }
 
 IHandleEntity* CBaseHandle::Get() const { return gEntList.LookupEntity(*this); }
