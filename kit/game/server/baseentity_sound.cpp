@@ -12,9 +12,10 @@ extern IVEngineServer* engine;
 
 namespace {
 
+// Released when the module unloads.
 std::set<std::string, std::less<>>& PrecachedSounds() {
-  static std::set<std::string, std::less<>>* sounds = new std::set<std::string, std::less<>>;
-  return *sounds;
+  static std::set<std::string, std::less<>> sounds;
+  return sounds;
 }
 
 }  // namespace
