@@ -40,8 +40,8 @@ void CHL2_Player::SwitchFlashlightOn() {
 }
 
 void CHL2_Player::SwitchFlashlightOff() {
-  // The flashlight device is never made active, so in the suit-powered mode its removal is
-  // only a tidy-up: the light goes off in both modes alike.
+  // Nothing makes the flashlight a suit device, so its removal must not decide the switch-off:
+  // in the suit-powered mode an active one is removed, and the light goes off in both modes.
   if (UsesSuitPoweredFlashlight() && (m_HL2Local.m_bitsActiveDevices & g_FlashlightSuitDevice.GetDeviceID())) {
     RemoveSuitDevice(g_FlashlightSuitDevice);
   }

@@ -7,10 +7,11 @@
 
 extern CGlobalVars* gpGlobals;
 
-// The flashlight's record is never made active: the light runs on its own battery.
-const SuitDeviceRecord g_SprintSuitDevice(bits_SUIT_DEVICE_SPRINT, 12.5f);
-const SuitDeviceRecord g_FlashlightSuitDevice(bits_SUIT_DEVICE_FLASHLIGHT, 0.001f);
-const SuitDeviceRecord g_BreatherSuitDevice(bits_SUIT_DEVICE_BREATHER, 6.7f);
+// Constants of the module's data. The flashlight's record is never made active: the light runs
+// on its own battery.
+constexpr SuitDeviceRecord g_SprintSuitDevice(bits_SUIT_DEVICE_SPRINT, 12.5f);
+constexpr SuitDeviceRecord g_FlashlightSuitDevice(bits_SUIT_DEVICE_FLASHLIGHT, 0.001f);
+constexpr SuitDeviceRecord g_BreatherSuitDevice(bits_SUIT_DEVICE_BREATHER, 6.7f);
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-
 #include <set>
 #include <string>
 

@@ -45,7 +45,8 @@ void CBasePlayer::HandleImpulse() {
     case 101:
       if (sv_cheats.GetInt() != 0) PutOnSuit(true);
       break;
-    default: break;
+    default:
+      break;
   }
   m_nImpulse = 0;
 }
