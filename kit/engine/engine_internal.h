@@ -12,7 +12,7 @@
 #include "mdlcache.h"
 #include "trace.h"
 #include "usercmd.h"
-#include "usermessages.h"
+#include "usermessagequeue.h"
 
 class CEngineServer;
 class CEngineClient;

@@ -6,7 +6,9 @@
 
 #include "gamerules.h"
 #include "player_fixture.h"
+#include "recipientfilter.h"
 #include "tier1/bitbuf.h"
+#include "usermessages.h"
 
 namespace {
 
@@ -133,6 +135,45 @@ TEST_F(DamageReport, HurtmeFillsTheFieldsAndTheNextCommandReports) {
   Console("hurtme -1");
   EXPECT_EQ(player->m_DmgTake, 0.0f);
   EXPECT_EQ(player->GetHealth(), 87);
+}
+
+TEST_F(DamageReport, MalformedMessagesAreRefusedWithAWarning) {
+  CSingleUserRecipientFilter user(player);
+  const struct {
+    const char* what;
+    void (*write)(const IRecipientFilter&);
+    const char* warning;
+  } cases[] = {
+      {"unregistered",
+       [](const IRecipientFilter& f) {
+         UserMessageBegin(f, "NoSuchMessage");
+         WRITE_BYTE(1);
+         MessageEnd();
+       },
+       "unregistered message \"NoSuchMessage\""},
+      {"short",
+       [](const IRecipientFilter& f) {
+         UserMessageBegin(f, "Damage");
+         WRITE_BYTE(1);
+         MessageEnd();
+       },
+       "\"Damage\" has 1 bytes, not 18; not sent"},
+      {"nested",
+       [](const IRecipientFilter& f) {
+         UserMessageBegin(f, "Damage");
+         UserMessageBegin(f, "Damage");
+         MessageEnd();
+         MessageEnd();
+       },
+       "neither is sent"},
+  };
+  for (const auto& c : cases) {
+    host.TakeOutput();
+    c.write(user);
+    const std::string output = host.TakeOutput();
+    EXPECT_NE(output.find(c.warning), std::string::npos) << c.what << ": " << output;
+    EXPECT_EQ(output.find("usermessage"), std::string::npos) << c.what;
+  }
 }
 
 }  // namespace

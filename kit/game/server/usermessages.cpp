@@ -66,8 +66,10 @@ bf_write* OpenBuffer() { return g_Message.open && g_Message.index >= 0 ? &g_Mess
 
 void UserMessageBegin(const IRecipientFilter& filter, const char* messageName) {
   if (g_Message.open) {
-    Warning("UserMessageBegin: \"%s\" begun inside \"%s\"; refused\n", messageName,
+    // Neither message can be trusted now: both go nowhere.
+    Warning("UserMessageBegin: \"%s\" begun inside \"%s\"; neither is sent\n", messageName,
             usermessages()->GetUserMessageName(g_Message.index));
+    g_Message.index = -1;
     return;
   }
   g_Message.open = true;

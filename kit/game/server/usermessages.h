@@ -30,8 +30,9 @@ class CUserMessages {
 // The module's registry, with the kit's messages filed on first use.
 CUserMessages* usermessages();
 
-// Begins a message to the filter's players. A name that is not registered, or a message begun
-// inside another, is refused with a warning, and the fields written until the end go nowhere.
+// Begins a message to the filter's players. A name that is not registered is refused with a
+// warning, and the fields written until the end go nowhere; a message begun inside another
+// takes the other with it.
 void UserMessageBegin(const IRecipientFilter& filter, const char* messageName);
 void WRITE_BYTE(int value);  // the low 8 bits
 void WriteLong(int32_t value);

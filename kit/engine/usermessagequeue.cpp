@@ -1,4 +1,4 @@
-#include "usermessages.h"
+#include "usermessagequeue.h"
 
 #include <cstring>
 
