@@ -88,6 +88,10 @@ TEST_F(Flashlight, ProxyIsFoundOnceAndForgottenWhenRemoved) {
   CLogicPlayerProxy* second = player->FindPlayerProxy();
   ASSERT_NE(second, nullptr);
   EXPECT_STREQ(second->GetEntityName(), "second");
+  TakeEvents();
+  player->FireProxyOutput("onflashlightOFF", 0.25f, player, player);
+  player->FireProxyOutput("OnNoSuchOutput", 0.25f, player, player);
+  EXPECT_EQ(TakeEvents(), Events{"output OnFlashlightOff 0.25"});
 }
 
 TEST_F(Flashlight, DisableInputSwitchesOffAndForbidsEnableAllows) {
