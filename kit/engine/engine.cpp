@@ -9,6 +9,8 @@
 
 #include "engine_internal.h"
 #include "icvar.h"
+#include "materialsystem.h"
+#include "shadowmgr.h"
 #include "tier0/dbg.h"
 #include "tier0/icommandline.h"
 
@@ -166,6 +168,10 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
       {VENGINE_CLIENT_INTERFACE_VERSION, static_cast<IVEngineClient*>(&g_EngineClient)},
       {CVAR_INTERFACE_VERSION, VStdLib_GetICVar()},
       {MDLCACHE_INTERFACE_VERSION, g_pActive ? static_cast<IMDLCache*>(&g_pActive->modelCache) : nullptr},
+      {MATERIALSYSTEM_HARDWARECONFIG_INTERFACE_VERSION,
+       static_cast<IMaterialSystemHardwareConfig*>(&MaterialSystemStandIn())},
+      {MATERIAL_SYSTEM_INTERFACE_VERSION, static_cast<IMaterialSystem*>(&MaterialSystemStandIn())},
+      {ENGINE_SHADOWMGR_INTERFACE_VERSION, static_cast<IShadowMgr*>(&ShadowMgrStandIn())},
   };
   if (returnCode) *returnCode = IFACE_FAILED;
   if (!name || !g_pActive) return nullptr;
@@ -267,6 +273,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
     d.tickInterval = 0.015f;
   }
   d.printEvents = CommandLine()->FindParm("-quiet") == 0;
+  MaterialSystemStandIn().ApplyCommandLine();
   d.serverGlobals.interval_per_tick = d.clientGlobals.interval_per_tick = d.tickInterval;
   if (const char* tracePath = CommandLine()->ParmValue("-trace", static_cast<const char*>(nullptr))) {
     d.traceFile = fopen(tracePath, "w");
@@ -360,6 +367,8 @@ void CEngineHost::Shutdown() {
   d.clientLib = d.serverLib = nullptr;
   if (d.traceFile) fclose(d.traceFile);
   d.traceFile = nullptr;
+  MaterialSystemStandIn().Reset();
+  ShadowMgrStandIn().Reset();
   SpewOutputFunc(nullptr);
   g_pActive = nullptr;
 }
