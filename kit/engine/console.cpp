@@ -89,7 +89,8 @@ void CEngineHost::Impl::ExecuteCommand(const char* text) {
     PrintVar(var);
     return;
   }
-  var->SetValue(args.ArgS());
+  // One argument is the value as typed, quotes removed; more are taken as the text after the name.
+  var->SetValue(args.ArgC() == 2 ? args[1] : args.ArgS());
 }
 
 bool CEngineHost::Impl::ExecuteEngineCommand(const CCommand& args) {

@@ -71,6 +71,11 @@ class CEngineServer final : public IVEngineServer, public ITraceEvents {
 
   ITraceEvents* TraceEvents() override { return this; }
 
+  void SendUserMessage(const IRecipientFilter& filter, const char* name, const void* data, int bytes) override {
+    // The local player is entity 1 (see CEngineClient::GetLocalPlayer), from its spawn on.
+    g_pActive->userMessages.Add(filter, 1, name, data, bytes);
+  }
+
   void Event(const char* type, const char* name, const char* valueKind, const char* value) override {
     const Side saved = g_pActive->side;
     g_pActive->side = Side::Server;
@@ -162,6 +167,7 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
       {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer*>(&g_EngineServer)},
       {VENGINE_CLIENT_INTERFACE_VERSION, static_cast<IVEngineClient*>(&g_EngineClient)},
       {CVAR_INTERFACE_VERSION, VStdLib_GetICVar()},
+      {MDLCACHE_INTERFACE_VERSION, g_pActive ? static_cast<IMDLCache*>(&g_pActive->modelCache) : nullptr},
       {MATERIALSYSTEM_HARDWARECONFIG_INTERFACE_VERSION,
        static_cast<IMaterialSystemHardwareConfig*>(&MaterialSystemStandIn())},
       {MATERIAL_SYSTEM_INTERFACE_VERSION, static_cast<IMaterialSystem*>(&MaterialSystemStandIn())},
@@ -383,10 +389,12 @@ void CEngineHost::RunTick() {
   if (d.clientStarted) {
     d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
+    d.userMessages.Deliver(d.clientDLL);
     d.clientDLL->PredictCommand(d.cmd, d.paused);
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
   }
+  d.userMessages.Deliver(nullptr);  // without a client they go nowhere
   d.WriteTraceLine();
   // Events between two ticks (console commands run at once) belong to the next tick.
   d.events.Clear();
@@ -433,6 +441,7 @@ IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverC
 IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
 CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
+int CEngineHost::ModelCacheLockDepth() const { return m_pImpl->modelCache.LockDepth(); }
 
 std::string CEngineHost::TakeOutput() {
   std::string out;

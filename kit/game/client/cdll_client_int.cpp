@@ -10,6 +10,8 @@
 #include "globalvars.h"
 #include "icvar.h"
 #include "tier0/dbg.h"
+#include "tier1/binhex.h"
+#include "tier1/bitbuf.h"
 #include "tier1/convar.h"
 #include "tier1/interfacehelpers.h"
 
@@ -54,6 +56,17 @@ class CHLClient final : public IBaseClientDLL {
 
   void PredictCommand(const CUserCmd& cmd, bool paused) override {
     if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
+  }
+
+  // No HUD element reads a message yet: the client only records what arrived.
+  bool DispatchUserMessage(const char* name, bf_read& msg) override {
+    unsigned char data[256];
+    const int bytes = msg.GetNumBytesLeft() < static_cast<int>(sizeof(data)) ? msg.GetNumBytesLeft() : sizeof(data);
+    msg.ReadBytes(data, bytes);
+    char hex[sizeof(data) * 2 + 1];
+    V_binarytohex(data, bytes, hex, sizeof(hex));
+    engine->TraceEvents()->Event("usermessage", name, "bytes", hex);
+    return true;
   }
 
   void HudUpdate(bool) override { RunClientFrame(); }
