@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "json.h"
 
 class TempGameDir {
  public:
@@ -48,3 +49,11 @@ struct ArmedWeaponFields {
   static constexpr int clip1 = 5;
   static constexpr int clip2 = 2;
 };
+
+// How many entries of the trace's "client.entities" have the class name.
+inline int CountClientEntities(const Json& trace, const std::string& className) {
+  const Json& entities = trace["client.entities"];
+  int count = 0;
+  for (size_t i = 0; i < entities.size(); ++i) count += entities.at(i)["class"].AsString() == className;
+  return count;
+}

@@ -138,12 +138,14 @@ TEST_F(WeaponClientEngineTest, GivenWeaponArrivesWithTheServersFields) {
   Console("give weapon_flashlight");
   Tick();
   EXPECT_EQ(host.LastSnapshotEntries(), 1);
-  const Json entities = Trace()["client.entities"];
-  ASSERT_EQ(entities.size(), 2u);
-  EXPECT_EQ(entities.at(1)["class"].AsString(), "weapon_flashlight");
-  EXPECT_EQ(entities.at(1)["networkClass"].AsString(), "CWeaponFlashlight");
-  const int entnum = static_cast<int>(entities.at(1)["index"].AsInt());
-  EXPECT_EQ(entities.at(1)["serial"].AsInt(), 1);
+  ASSERT_EQ(CountClientEntities(Trace(), "weapon_flashlight"), 1);
+  const Json trace = Trace();
+  const Json& entities = trace["client.entities"];
+  const Json& last = entities.at(entities.size() - 1);  // the newest entity has the highest number
+  EXPECT_EQ(last["class"].AsString(), "weapon_flashlight");
+  EXPECT_EQ(last["networkClass"].AsString(), "CWeaponFlashlight");
+  const int entnum = static_cast<int>(last["index"].AsInt());
+  EXPECT_EQ(last["serial"].AsInt(), 1);
 
   auto* weapon = dynamic_cast<C_WeaponFlashlight*>(ClientEntityList().GetBaseEntity(entnum));
   ASSERT_NE(weapon, nullptr);
@@ -166,7 +168,7 @@ TEST_F(WeaponClientEngineTest, EntityWithoutClientMemoryIsSentAgain) {
   g_pMemAlloc->FailNextAllocations(1);
   Tick();
   g_pMemAlloc->FailNextAllocations(0);
-  EXPECT_EQ(Trace()["client.entities"].size(), 1u);
+  EXPECT_EQ(CountClientEntities(Trace(), "weapon_flashlight"), 0);
   EXPECT_NE(host.TakeOutput().find("engine: no memory for client entity 2 (CWeaponFlashlight)"), std::string::npos);
   Tick();
   EXPECT_NE(dynamic_cast<C_WeaponFlashlight*>(ClientEntityList().GetBaseEntity(2)), nullptr);

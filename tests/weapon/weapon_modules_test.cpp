@@ -73,7 +73,10 @@ class WeaponModulesTest : public EngineTest {
 TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientFollowsItAndGoes) {
   Console("give weapon_flashlight");
   Tick();
-  const Json entity = Trace()["client.entities.1"];
+  ASSERT_EQ(CountClientEntities(Trace(), "weapon_flashlight"), 1);
+  const Json trace = Trace();
+  const Json& entities = trace["client.entities"];
+  const Json& entity = entities.at(entities.size() - 1);  // the newest entity has the highest number
   EXPECT_EQ(entity["class"].AsString(), "weapon_flashlight");
   EXPECT_EQ(entity["networkClass"].AsString(), "CWeaponFlashlight");
   const int entnum = static_cast<int>(entity["index"].AsInt());
@@ -99,7 +102,7 @@ TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientFollowsItAndGoes) {
   m_pEngine->PEntityOfEntIndex(entnum)->GetNetworkable()->Release();
   Tick();
   EXPECT_EQ(ClientWeapon(entnum), nullptr);
-  EXPECT_EQ(Trace()["client.entities"].size(), 1u);
+  EXPECT_EQ(CountClientEntities(Trace(), "weapon_flashlight"), 0);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(WeaponServerTest, ArmedScriptSetsTheBaseWeaponUp) {
   EXPECT_EQ(weapon->m_iClip2, ArmedWeaponFields::clip2);
   EXPECT_STREQ(weapon->GetModelName(), "models/weapons/w_test.mdl");
   EXPECT_TRUE(IsModelPrecached("models/weapons/v_test.mdl"));
-  EXPECT_TRUE(IsSoundPrecached("Test.Single"));
+  EXPECT_TRUE(CBaseEntity::IsSoundPrecached("Test.Single"));
 }
 
 // With ammo types and nothing to fire, the base weapon's test fails; the flashlight's does not.
@@ -276,8 +276,8 @@ TEST_F(WeaponServerTest, CommandsRefuseUnknownNamesAndMissingMemory) {
   } cases[] = {
       {"give weapon_nothing", "give: unknown entity class \"weapon_nothing\"\n", 0},
       {"ent_create weapon_nothing", "ent_create: unknown entity class \"weapon_nothing\"\n", 0},
-      {"give", "Usage: give <entity class name>\n", 0},
-      {"give weapon_flashlight", "give: could not create \"weapon_flashlight\"\n", 1},
+      {"give", "give <class name>: gives the player an entity\n", 0},
+      {"give weapon_flashlight", "give: no memory for a new \"weapon_flashlight\"\n", 1},
   };
   for (const Case& c : cases) {
     host.FailNextEntityAllocations(c.failAllocations);

@@ -21,9 +21,6 @@ void C_BaseCombatWeapon::PrecacheAssets() {
   m_bScriptRead = true;
   PrecacheModel(m_WeaponInfo.szViewModel);
   PrecacheModel(m_WeaponInfo.szWorldModel);
-  for (const char* sound : m_WeaponInfo.aShootSounds) {
-    if (sound[0]) PrecacheScriptSound(sound);
-  }
 }
 
 namespace {

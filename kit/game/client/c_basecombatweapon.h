@@ -14,7 +14,7 @@ class C_BaseCombatWeapon : public C_BaseAnimating {
 
   datamap_t* PredictionMap() override { return &m_PredMap; }
   void PostDataUpdate(DataUpdateType_t updateType) override;
-  // Reads the weapon script and precaches what it names.
+  // Reads the weapon script and precaches the models it names.
   virtual void PrecacheAssets();
 
   const FileWeaponInfo_t& GetWpnData() const { return m_WeaponInfo; }

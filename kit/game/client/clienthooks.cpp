@@ -2,14 +2,43 @@
 #include "client_class.h"
 #include "cliententitylist.h"
 #include "clientinterfaces.h"
+#include "clientshadowmgr.h"
+#include "engine/ishadowmgr.h"
+#include "materialsystem/imaterialsystem.h"
+#include "materialsystem/imaterialsystemhardwareconfig.h"
+#include "tier1/interfacehelpers.h"
+#include "view.h"
 
-bool ConnectClientInterfaces(CreateInterfaceFn) { return true; }
+IMaterialSystemHardwareConfig* g_pMaterialSystemHardwareConfig = nullptr;
+IMaterialSystem* materials = nullptr;
+IShadowMgr* shadowmgr = nullptr;
+
+bool ConnectClientInterfaces(CreateInterfaceFn factory) {
+  const InterfaceRequest rendering[] = {
+      {MATERIALSYSTEM_HARDWARECONFIG_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pMaterialSystemHardwareConfig)},
+      {MATERIAL_SYSTEM_INTERFACE_VERSION, reinterpret_cast<void**>(&materials)},
+      {ENGINE_SHADOWMGR_INTERFACE_VERSION, reinterpret_cast<void**>(&shadowmgr)},
+  };
+  if (!ConnectInterfaces(factory, rendering, 3, "client")) return false;
+  return true;
+}
 
 ClientClass* ClientClassListHead() { return ClientClassList(); }
 
-bool InitClientSystems() { return true; }
-void ShutdownClientSystems() {}
-void RunClientFrame() {}
+bool InitClientSystems() {
+  if (!ClientShadowMgr().InitSystem()) return false;
+  return true;
+}
+
+void ShutdownClientSystems() {
+  ViewRender().Shutdown();
+  ClientShadowMgr().Shutdown();
+}
+
+void RunClientFrame() {
+  ClientShadowMgr().PreRender();
+  ViewRender().RenderView();
+}
 
 void WriteClientTrace(ITraceWriter& out) {
   out.BeginArray("entities");
@@ -26,4 +55,8 @@ void WriteClientTrace(ITraceWriter& out) {
     out.EndObject();
   }
   out.EndArray();
+  out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
+  C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
+  if (!player) return;
+  out.Vec("predictedPunchAngleVel", player->m_Local.m_vecPunchAngleVel);
 }

@@ -28,14 +28,7 @@ PrecacheList& Models() {
   return list;
 }
 
-PrecacheList& Sounds() {
-  static PrecacheList list;
-  return list;
-}
-
 }  // namespace
 
 int PrecacheModel(const char* name) { return Models().Add(name); }
 bool IsModelPrecached(const char* name) { return name && Models().Find(name) >= 0; }
-bool PrecacheScriptSound(const char* name) { return Sounds().Add(name) >= 0; }
-bool IsSoundPrecached(const char* name) { return name && Sounds().Find(name) >= 0; }
