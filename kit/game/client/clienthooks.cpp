@@ -1,4 +1,6 @@
 #include "c_basehlplayer.h"
+#include "client_class.h"
+#include "cliententitylist.h"
 #include "clientinterfaces.h"
 #include "clientshadowmgr.h"
 #include "engine/ishadowmgr.h"
@@ -21,7 +23,7 @@ bool ConnectClientInterfaces(CreateInterfaceFn factory) {
   return true;
 }
 
-ClientClass* ClientClassListHead() { return nullptr; }
+ClientClass* ClientClassListHead() { return ClientClassList(); }
 
 bool InitClientSystems() {
   if (!ClientShadowMgr().InitSystem()) return false;
@@ -39,6 +41,20 @@ void RunClientFrame() {
 }
 
 void WriteClientTrace(ITraceWriter& out) {
+  out.BeginArray("entities");
+  const CClientEntityList& list = ClientEntityList();
+  for (int i = 0, last = list.GetHighestEntityIndex(); i <= last; ++i) {
+    C_BaseEntity* entity = list.GetBaseEntity(i);
+    if (!entity) continue;
+    const ClientClass* networkClass = entity->ClientNetworkClass();
+    out.BeginObject(nullptr);
+    out.Int("index", i);
+    out.Int("serial", list.GetSerialNumber(i));
+    out.String("class", entity->GetClassname());
+    out.String("networkClass", networkClass ? networkClass->GetName() : "");
+    out.EndObject();
+  }
+  out.EndArray();
   out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
   C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
   if (!player) return;
