@@ -333,6 +333,8 @@ bool CEngineHost::Start(const EngineOptions& options) {
   if (d.clientDLL) {
     d.side = Side::Client;
     d.clientDLL->LevelInitPostEntity();
+    // The first snapshot brings the player (and whatever the level made) to the client.
+    d.networking.Transmit(d.edicts, MAX_EDICTS);
     d.side = Side::Engine;
   }
 
@@ -390,6 +392,13 @@ void CEngineHost::RunTick() {
   if (d.quit) return;
 
   d.BuildUserCmd();
+  // The client predicts the command from the state the last snapshot brought, before the
+  // server's result of it arrives.
+  if (d.clientStarted) {
+    d.clientGlobals.tickcount = d.tick;
+    d.side = Side::Client;
+    d.clientDLL->PredictCommand(d.cmd, d.paused);
+  }
   d.serverGlobals.tickcount = d.tick;
   d.side = Side::Server;
   d.serverClients->ProcessUsercmds(d.playerEdict, &d.cmd, 1, d.paused);
@@ -397,11 +406,9 @@ void CEngineHost::RunTick() {
   d.side = Side::Engine;
 
   if (d.clientStarted) {
-    d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
     d.networking.Transmit(d.edicts, MAX_EDICTS);
     d.userMessages.Deliver(d.clientDLL);
-    d.clientDLL->PredictCommand(d.cmd, d.paused);
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
   }

@@ -75,7 +75,7 @@ class CTablePairing {
       }
       m_Out.sendProps.push_back(flatSend);
       m_Out.recvProps.push_back(flatRecv);
-      m_Out.totalBits += sp->GetNumBits();
+      m_Out.totalBits += sp->GetWireBits();
     }
     return true;
   }
@@ -111,6 +111,32 @@ void* RecvBase(const FlatProp<RecvProp>& flat, void* base, int objectID) {
   return base;
 }
 
+// A float on the wire: its bit pattern, or its place in the property's range.
+void EncodeFloat(const SendProp* prop, float value, bf_write& out) {
+  if (prop->GetFlags() & SPROP_NOSCALE) {
+    out.WriteBitFloat(value);
+    return;
+  }
+  const float low = prop->GetLowValue();
+  const float high = prop->GetHighValue();
+  const uint32_t steps = (1u << prop->GetNumBits()) - 1u;
+  // NaN counts as the bottom of the range, so the conversion below is always defined.
+  const float clamped = value >= high ? high : (value > low ? value : low);
+  const float fraction = (clamped - low) / (high - low);
+  auto quantised = static_cast<uint32_t>(fraction * static_cast<float>(steps) + 0.5f);
+  if (quantised > steps) quantised = steps;
+  out.WriteUBitLong(quantised, prop->GetNumBits());
+}
+
+float DecodeFloat(const SendProp* prop, bf_read& in) {
+  if (prop->GetFlags() & SPROP_NOSCALE) return in.ReadBitFloat();
+  const float low = prop->GetLowValue();
+  const float high = prop->GetHighValue();
+  const uint32_t steps = (1u << prop->GetNumBits()) - 1u;
+  const uint32_t quantised = in.ReadUBitLong(prop->GetNumBits());
+  return low + (high - low) * static_cast<float>(quantised) / static_cast<float>(steps);
+}
+
 void EncodeProps(const NetworkClass& nc, const void* object, int objectID, bf_write& out) {
   for (const FlatProp<SendProp>& flat : nc.sendProps) {
     DVariant value;
@@ -118,7 +144,16 @@ void EncodeProps(const NetworkClass& nc, const void* object, int objectID, bf_wr
       flat.prop->GetProxyFn()(flat.prop, base, static_cast<const char*>(base) + flat.prop->GetOffset(), &value,
                               objectID);
     }
-    out.WriteUBitLong(static_cast<uint32_t>(value.m_Int), flat.prop->GetNumBits());
+    switch (flat.prop->GetType()) {
+      case DPT_Float:
+        EncodeFloat(flat.prop, value.m_Float, out);
+        break;
+      case DPT_Vector:
+        for (float component : value.m_Vector) EncodeFloat(flat.prop, component, out);
+        break;
+      default:
+        out.WriteUBitLong(static_cast<uint32_t>(value.m_Int), flat.prop->GetNumBits());
+    }
   }
 }
 
@@ -129,8 +164,18 @@ void DecodeProps(const NetworkClass& nc, bf_read& in, void* object, int objectID
     CRecvProxyData data;
     data.m_pRecvProp = nc.recvProps[i].prop;
     data.m_ObjectID = objectID;
-    data.m_Value.m_Int = (sp->GetFlags() & SPROP_UNSIGNED) ? static_cast<int32_t>(in.ReadUBitLong(sp->GetNumBits()))
-                                                           : in.ReadSBitLong(sp->GetNumBits());
+    data.m_Value.m_Type = sp->GetType();
+    switch (sp->GetType()) {
+      case DPT_Float:
+        data.m_Value.m_Float = DecodeFloat(sp, in);
+        break;
+      case DPT_Vector:
+        for (float& component : data.m_Value.m_Vector) component = DecodeFloat(sp, in);
+        break;
+      default:
+        data.m_Value.m_Int = (sp->GetFlags() & SPROP_UNSIGNED) ? static_cast<int32_t>(in.ReadUBitLong(sp->GetNumBits()))
+                                                               : in.ReadSBitLong(sp->GetNumBits());
+    }
     if (!object) continue;
     if (void* base = RecvBase(nc.recvProps[i], object, objectID)) {
       data.m_pRecvProp->GetProxyFn()(&data, base, static_cast<char*>(base) + data.m_pRecvProp->GetOffset());

@@ -5,17 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 
-enum SendPropType { DPT_Int = 0, DPT_DataTable, DPT_NUMSendPropTypes };
+enum SendPropType { DPT_Int = 0, DPT_Float, DPT_Vector, DPT_DataTable, DPT_NUMSendPropTypes };
 
 // The integer is sent without its sign (the receiver does not extend the top bit).
 #define SPROP_UNSIGNED (1 << 0)
 // A data table at offset 0 through the pass-through proxy: its fields live in the same object.
 #define SPROP_COLLAPSIBLE (1 << 1)
+// A float is sent as its whole 32-bit pattern, not quantised over a range.
+#define SPROP_NOSCALE (1 << 2)
 
 // One value on its way between a proxy and the wire.
 struct DVariant {
   SendPropType m_Type = DPT_Int;
   int32_t m_Int = 0;
+  float m_Float = 0.0f;
+  float m_Vector[3] = {};
 };
 
 // Longest property and table names that the engine pairs.

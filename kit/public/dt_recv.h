@@ -57,6 +57,8 @@ class RecvTable {
 
 // Integer property of `sizeofVar` bytes (1, 2 or 4); no proxy takes the default for the size.
 RecvProp RecvPropInt(const char* name, int offset, int sizeofVar = 4, int flags = 0, RecvVarProxyFn proxy = nullptr);
+RecvProp RecvPropFloat(const char* name, int offset, int flags = 0, RecvVarProxyFn proxy = nullptr);
+RecvProp RecvPropVector(const char* name, int offset, int flags = 0, RecvVarProxyFn proxy = nullptr);
 // A nested table; no proxy takes the pass-through proxy.
 RecvProp RecvPropDataTable(const char* name, int offset, int flags, RecvTable* table,
                            DataTableRecvVarProxyFn proxy = nullptr);
@@ -64,5 +66,7 @@ RecvProp RecvPropDataTable(const char* name, int offset, int flags, RecvTable* t
 void RecvProxy_Int32ToInt8(const CRecvProxyData* data, void*, void* out);
 void RecvProxy_Int32ToInt16(const CRecvProxyData* data, void*, void* out);
 void RecvProxy_Int32ToInt32(const CRecvProxyData* data, void*, void* out);
+void RecvProxy_FloatToFloat(const CRecvProxyData* data, void*, void* out);
+void RecvProxy_VectorToVector(const CRecvProxyData* data, void*, void* out);
 // The nested table writes into the same object.
 void DataTableRecvProxy_StaticDataTable(const RecvProp*, void** out, void* data, int);

@@ -26,6 +26,10 @@ class SendProp {
   SendVarProxyFn GetProxyFn() const { return m_ProxyFn; }
   SendTableProxyFn GetDataTableProxyFn() const { return m_DataTableProxyFn; }
   SendTable* GetDataTable() const { return m_pDataTable; }
+  float GetLowValue() const { return m_fLowValue; }
+  float GetHighValue() const { return m_fHighValue; }
+  // Bits on the wire: a vector sends its three components in the bit count each.
+  int GetWireBits() const { return m_Type == DPT_Vector ? 3 * m_nBits : m_nBits; }
 
   SendPropType m_Type = DPT_Int;
   const char* m_pVarName = nullptr;
@@ -35,6 +39,8 @@ class SendProp {
   SendVarProxyFn m_ProxyFn = nullptr;
   SendTableProxyFn m_DataTableProxyFn = nullptr;
   SendTable* m_pDataTable = nullptr;
+  float m_fLowValue = 0.0f;
+  float m_fHighValue = 0.0f;
 };
 
 class SendTable {
@@ -57,11 +63,20 @@ class SendTable {
 // no proxy takes the default for the size.
 SendProp SendPropInt(const char* name, int offset, int sizeofVar = 4, int nBits = -1, int flags = 0,
                      SendVarProxyFn proxy = nullptr);
+// Float property: with SPROP_NOSCALE (or 32 bits) its whole bit pattern; otherwise quantised to
+// `nBits` over [low, high], clamped to that range.
+SendProp SendPropFloat(const char* name, int offset, int nBits = 32, int flags = SPROP_NOSCALE, float low = 0.0f,
+                       float high = 0.0f, SendVarProxyFn proxy = nullptr);
+// Three floats (a Vector or QAngle), each sent as SendPropFloat would send it.
+SendProp SendPropVector(const char* name, int offset, int nBits = 32, int flags = SPROP_NOSCALE, float low = 0.0f,
+                        float high = 0.0f, SendVarProxyFn proxy = nullptr);
 // A nested table; with the pass-through proxy at offset 0 it is collapsible.
 SendProp SendPropDataTable(const char* name, int offset, SendTable* table, SendTableProxyFn proxy = nullptr);
 
 void SendProxy_Int8ToInt32(const SendProp*, const void*, const void* data, DVariant* out, int);
 void SendProxy_Int16ToInt32(const SendProp*, const void*, const void* data, DVariant* out, int);
 void SendProxy_Int32ToInt32(const SendProp*, const void*, const void* data, DVariant* out, int);
+void SendProxy_FloatToFloat(const SendProp*, const void*, const void* data, DVariant* out, int);
+void SendProxy_VectorToVector(const SendProp*, const void*, const void* data, DVariant* out, int);
 // Hands the object on unchanged: the nested table reads the same object.
 const void* SendProxy_DataTableToDataTable(const SendProp*, const void*, const void* data, int);

@@ -36,6 +36,28 @@ RecvProp RecvPropInt(const char* name, int offset, int sizeofVar, int flags, Rec
   return prop;
 }
 
+namespace {
+
+RecvProp MakeRecvProp(SendPropType type, const char* name, int offset, int flags, RecvVarProxyFn proxy) {
+  RecvProp prop;
+  prop.m_pVarName = name;
+  prop.m_RecvType = type;
+  prop.m_Flags = flags;
+  prop.m_Offset = offset;
+  prop.m_ProxyFn = proxy;
+  return prop;
+}
+
+}  // namespace
+
+RecvProp RecvPropFloat(const char* name, int offset, int flags, RecvVarProxyFn proxy) {
+  return MakeRecvProp(DPT_Float, name, offset, flags, proxy ? proxy : RecvProxy_FloatToFloat);
+}
+
+RecvProp RecvPropVector(const char* name, int offset, int flags, RecvVarProxyFn proxy) {
+  return MakeRecvProp(DPT_Vector, name, offset, flags, proxy ? proxy : RecvProxy_VectorToVector);
+}
+
 RecvProp RecvPropDataTable(const char* name, int offset, int flags, RecvTable* table, DataTableRecvVarProxyFn proxy) {
   RecvProp prop;
   prop.m_pVarName = name;
@@ -59,6 +81,14 @@ void RecvProxy_Int32ToInt16(const CRecvProxyData* data, void*, void* out) {
 
 void RecvProxy_Int32ToInt32(const CRecvProxyData* data, void*, void* out) {
   memcpy(out, &data->m_Value.m_Int, sizeof(data->m_Value.m_Int));
+}
+
+void RecvProxy_FloatToFloat(const CRecvProxyData* data, void*, void* out) {
+  memcpy(out, &data->m_Value.m_Float, sizeof(data->m_Value.m_Float));
+}
+
+void RecvProxy_VectorToVector(const CRecvProxyData* data, void*, void* out) {
+  memcpy(out, data->m_Value.m_Vector, sizeof(data->m_Value.m_Vector));
 }
 
 void DataTableRecvProxy_StaticDataTable(const RecvProp*, void** out, void* data, int) { *out = data; }

@@ -39,6 +39,37 @@ SendProp SendPropInt(const char* name, int offset, int sizeofVar, int nBits, int
   return prop;
 }
 
+namespace {
+
+SendProp MakeFloatProp(SendPropType type, const char* name, int offset, int nBits, int flags, float low, float high,
+                       SendVarProxyFn proxy) {
+  if (nBits <= 0 || nBits > 32) Error("SendPropFloat: %s: %d bits do not fit a float\n", name, nBits);
+  if (nBits == 32) flags |= SPROP_NOSCALE;
+  if (!(flags & SPROP_NOSCALE) && !(high > low)) Error("SendPropFloat: %s: an empty range\n", name);
+  SendProp prop;
+  prop.m_Type = type;
+  prop.m_pVarName = name;
+  prop.m_Offset = offset;
+  prop.m_nBits = nBits;
+  prop.m_Flags = flags;
+  prop.m_fLowValue = low;
+  prop.m_fHighValue = high;
+  prop.m_ProxyFn = proxy;
+  return prop;
+}
+
+}  // namespace
+
+SendProp SendPropFloat(const char* name, int offset, int nBits, int flags, float low, float high,
+                       SendVarProxyFn proxy) {
+  return MakeFloatProp(DPT_Float, name, offset, nBits, flags, low, high, proxy ? proxy : SendProxy_FloatToFloat);
+}
+
+SendProp SendPropVector(const char* name, int offset, int nBits, int flags, float low, float high,
+                        SendVarProxyFn proxy) {
+  return MakeFloatProp(DPT_Vector, name, offset, nBits, flags, low, high, proxy ? proxy : SendProxy_VectorToVector);
+}
+
 SendProp SendPropDataTable(const char* name, int offset, SendTable* table, SendTableProxyFn proxy) {
   if (!proxy) proxy = SendProxy_DataTableToDataTable;
   SendProp prop;
@@ -68,6 +99,16 @@ void SendProxy_Int16ToInt32(const SendProp*, const void*, const void* data, DVar
 void SendProxy_Int32ToInt32(const SendProp*, const void*, const void* data, DVariant* out, int) {
   memcpy(&out->m_Int, data, sizeof(out->m_Int));
   out->m_Type = DPT_Int;
+}
+
+void SendProxy_FloatToFloat(const SendProp*, const void*, const void* data, DVariant* out, int) {
+  memcpy(&out->m_Float, data, sizeof(out->m_Float));
+  out->m_Type = DPT_Float;
+}
+
+void SendProxy_VectorToVector(const SendProp*, const void*, const void* data, DVariant* out, int) {
+  memcpy(out->m_Vector, data, sizeof(out->m_Vector));
+  out->m_Type = DPT_Vector;
 }
 
 const void* SendProxy_DataTableToDataTable(const SendProp*, const void*, const void* data, int) { return data; }

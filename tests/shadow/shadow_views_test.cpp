@@ -131,10 +131,10 @@ TEST_F(ShadowViews, CandidatesBeyond1024GetNoneWithOneWarningPerRun) {
 }
 
 TEST_F(ShadowViews, LitPlayerFlashlightCastsADepthShadowInTheFrame) {
-  C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
-  ASSERT_NE(player, nullptr);
-  player->m_fEffects = EF_DIMLIGHT;
+  ASSERT_NE(C_BasePlayer::GetLocalPlayer(), nullptr);
+  Console("impulse 100");  // the server lights it; the snapshot brings the effect bit
   Tick();
+  ASSERT_EQ(C_BasePlayer::GetLocalPlayer()->GetEffects() & EF_DIMLIGHT, EF_DIMLIGHT);
   const CFlashlightEffect& flashlight = ViewRender().LocalFlashlight();
   ASSERT_TRUE(flashlight.IsOn());
   const ShadowHandle_t engineLight = mgr.GetShadowHandle(flashlight.GetShadowHandle());
@@ -146,7 +146,7 @@ TEST_F(ShadowViews, LitPlayerFlashlightCastsADepthShadowInTheFrame) {
   Tick(2);
   EXPECT_EQ(ShadowMgrStandIn().DepthTextureSetCount(engineLight), 1);
 
-  player->m_fEffects = 0;
+  Console("impulse 100");
   Tick();
   EXPECT_FALSE(flashlight.IsOn());
   EXPECT_EQ(ShadowMgrStandIn().FlashlightCount(), 0);

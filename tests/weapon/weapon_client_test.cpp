@@ -137,7 +137,7 @@ TEST_F(WeaponClientEngineTest, ClassMapRefusesAnUnknownName) {
 TEST_F(WeaponClientEngineTest, GivenWeaponArrivesWithTheServersFields) {
   Console("give weapon_flashlight");
   Tick();
-  EXPECT_EQ(host.LastSnapshotEntries(), 1);
+  EXPECT_EQ(host.LastSnapshotEntries(), 2);  // the weapon, and the player whose tick base moves
   ASSERT_EQ(CountClientEntities(Trace(), "weapon_flashlight"), 1);
   const Json trace = Trace();
   const Json& entities = trace["client.entities"];
@@ -159,7 +159,7 @@ TEST_F(WeaponClientEngineTest, GivenWeaponArrivesWithTheServersFields) {
   EXPECT_EQ(host.TakeOutput(), "");
 
   Tick();
-  EXPECT_EQ(host.LastSnapshotEntries(), 0);
+  EXPECT_EQ(host.LastSnapshotEntries(), 1);  // the player alone
   EXPECT_EQ(ClientEntityList().GetBaseEntity(entnum), weapon);
 }
 

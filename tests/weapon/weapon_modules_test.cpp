@@ -93,7 +93,7 @@ TEST_F(WeaponModulesTest, ServersWeaponAppearsOnTheClientFollowsItAndGoes) {
   FieldAt(server, kFields[0].serverOffset) = WEAPON_IS_ACTIVE;
   FieldAt(server, kFields[3].serverOffset) = 0;
   Tick();
-  EXPECT_EQ(host.LastSnapshotEntries(), 1);
+  EXPECT_EQ(host.LastSnapshotEntries(), 2);  // the weapon, and the player whose tick base moves
   EXPECT_EQ(ClientWeapon(entnum), client);
   ExpectSameFields(server, client);
   EXPECT_EQ(FieldAt(client, kFields[0].clientOffset), WEAPON_IS_ACTIVE);

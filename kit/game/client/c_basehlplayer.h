@@ -17,5 +17,11 @@ class C_BaseHLPlayer : public C_BasePlayer {
  public:
   void Spawn() override;
 
+  // The network class "CHL2_Player": the client makes the local player when the server's player
+  // first arrives, and receives it through DT_HL2_Player each tick.
+  ClientClass* ClientNetworkClass() override;
+  static IClientNetworkable* CreateNetworked(int entnum, int serialNum);
+
   C_HL2PlayerLocalData m_HL2Local{this};
+  bool m_fIsSprinting = false;
 };

@@ -24,6 +24,7 @@ void C_BasePlayer::PredictCommand(const CUserCmd& cmd, bool paused) {
   gpGlobals->frametime = paused ? 0.0f : gpGlobals->interval_per_tick;
   m_nButtons = cmd.buttons;
   RunPlayerMovement(this, cmd);
+  m_vecPredictedPunchAngleVel = m_Local.m_vecPunchAngleVel;
   if (!paused) ++m_nTickBase;
 }
 

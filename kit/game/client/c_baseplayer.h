@@ -24,6 +24,9 @@ class C_BasePlayer : public C_BaseEntity {
   virtual void Spawn();
   // Predicts one command with the same time as the server's run of it.
   void PredictCommand(const CUserCmd& cmd, bool paused);
+  // The punch velocity that the last prediction arrived at (the snapshot that follows carries
+  // the server's).
+  const QAngle& PredictedPunchAngleVel() const { return m_vecPredictedPunchAngleVel; }
 
   static C_BasePlayer* GetLocalPlayer();
 
@@ -33,6 +36,7 @@ class C_BasePlayer : public C_BaseEntity {
   int m_nButtons = 0;
   int m_nImpulse = 0;
   float m_flMaxspeed = 0.0f;
+  QAngle m_vecPredictedPunchAngleVel;
 
   // Movement: the state the shared movement code predicts (see player_movement_shared.cpp).
   void InitMovementState();

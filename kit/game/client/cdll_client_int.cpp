@@ -40,19 +40,8 @@ class CHLClient final : public IBaseClientDLL {
 
   ClientClass* GetAllClasses() override { return ClientClassListHead(); }
 
-  void LevelInitPostEntity() override {
-    CreateClientWorld();
-    // Until the player is networked, the client makes its own local player in the spawn state.
-    if (C_BasePlayer::GetLocalPlayer()) return;
-    void* mem = AllocateClientEntity(sizeof(C_BaseHLPlayer));
-    if (!mem) {
-      Warning("client: no memory for the local player\n");
-      return;
-    }
-    auto* player = new (mem) C_BaseHLPlayer;
-    player->SetupNetworkedEntity(engine->GetLocalPlayer(), 1);
-    player->Spawn();
-  }
+  // The local player arrives with the first snapshot, as every networked entity does.
+  void LevelInitPostEntity() override { CreateClientWorld(); }
 
   void PredictCommand(const CUserCmd& cmd, bool paused) override {
     if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);

@@ -56,7 +56,13 @@ void WriteClientTrace(ITraceWriter& out) {
   }
   out.EndArray();
   out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
-  C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
+  auto* player = static_cast<C_BaseHLPlayer*>(C_BasePlayer::GetLocalPlayer());
   if (!player) return;
-  out.Vec("predictedPunchAngleVel", player->m_Local.m_vecPunchAngleVel);
+  // What the last snapshot brought of the player.
+  out.Int("effects", player->GetEffects());
+  out.Float("flashBattery", player->m_HL2Local.m_flFlashBattery);
+  out.Float("suitPower", player->m_HL2Local.m_flSuitPower);
+  out.Int("activeDevices", player->m_HL2Local.m_bitsActiveDevices);
+  out.Int("health", player->GetHealth());
+  out.Vec("predictedPunchAngleVel", player->PredictedPunchAngleVel());
 }

@@ -20,6 +20,8 @@ class CHL2PlayerLocalData : public CNetworkStateOwner {
 
 class CHL2_Player : public CBasePlayer {
  public:
+  // The player's network class: "CHL2_Player" with DT_HL2_Player, to its own client.
+  ServerClass* ServerNetworkClass() override;
   CHL2_Player();
   ~CHL2_Player() override;
 
