@@ -157,7 +157,7 @@ bool CEngineHost::Impl::ExecuteEngineCommand(const CCommand& args) {
     return true;
   }
   if (strcmp(name, "report") == 0) {
-    PrintReport();
+    PrintReport(args);
     return true;
   }
   return false;
@@ -205,7 +205,7 @@ void CEngineHost::Impl::BuildUserCmd() {
 namespace {
 
 // Prints the trace's state keys as "path = value" lines.
-void PrintJsonFlat(const std::string& json) {
+void PrintJsonFlat(const std::string& json, const CCommand& filter) {
   std::string path;
   std::vector<size_t> stack;
   std::string key;
@@ -214,7 +214,9 @@ void PrintJsonFlat(const std::string& json) {
   size_t i = 0;
   auto flush = [&](const std::string& value) {
     std::string full = path.empty() ? key : path + "." + key;
-    Msg("  %s = %s\n", full.c_str(), value.c_str());
+    bool wanted = filter.ArgC() < 2;
+    for (int i = 1; i < filter.ArgC() && !wanted; ++i) wanted = full.rfind(filter[i], 0) == 0;
+    if (wanted) Msg("  %s = %s\n", full.c_str(), value.c_str());
   };
   int arrayDepth = 0;
   for (; i < json.size(); ++i) {
@@ -263,7 +265,7 @@ void PrintJsonFlat(const std::string& json) {
 
 }  // namespace
 
-void CEngineHost::Impl::PrintReport() {
+void CEngineHost::Impl::PrintReport(const CCommand& filter) {
   // The state as the last tick left it (before the first tick: as the spawn left it).
   BuildTraceJson(false);
   if (tick == 0) {
@@ -271,5 +273,5 @@ void CEngineHost::Impl::PrintReport() {
   } else {
     Msg("State after tick %d:\n", tick - 1);
   }
-  PrintJsonFlat(json.Text());
+  PrintJsonFlat(json.Text(), filter);
 }

@@ -87,7 +87,8 @@ struct CEngineHost::Impl {
   void WriteTraceLine();
   void BuildTraceJson(bool withEvents);
   void AddEvent(const char* type, const char* name, const char* valueKind, const char* value);
-  void PrintReport();
+  // Prints the state's keys, or only those that start with one of the command's arguments.
+  void PrintReport(const class CCommand& filter);
 };
 
 // The engine's interfaces, offered to the modules by version string.
