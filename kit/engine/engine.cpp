@@ -11,6 +11,8 @@
 #include "icvar.h"
 #include "tier0/dbg.h"
 #include "tier0/icommandline.h"
+#include "vgui_localize.h"
+#include "vgui_surface.h"
 
 namespace {
 
@@ -160,6 +162,8 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
       {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer*>(&g_EngineServer)},
       {VENGINE_CLIENT_INTERFACE_VERSION, static_cast<IVEngineClient*>(&g_EngineClient)},
       {CVAR_INTERFACE_VERSION, VStdLib_GetICVar()},
+      {VGUI_SURFACE_INTERFACE_VERSION, static_cast<vgui::ISurface*>(&EngineSurface())},
+      {VGUI_LOCALIZE_INTERFACE_VERSION, static_cast<vgui::ILocalize*>(&EngineLocalize())},
   };
   if (returnCode) *returnCode = IFACE_FAILED;
   if (!name || !g_pActive) return nullptr;
@@ -355,6 +359,8 @@ void CEngineHost::Shutdown() {
   if (d.traceFile) fclose(d.traceFile);
   d.traceFile = nullptr;
   SpewOutputFunc(nullptr);
+  EngineLocalize().Clear();
+  EngineSurface().BeginFrame();
   g_pActive = nullptr;
 }
 
@@ -374,6 +380,7 @@ void CEngineHost::RunTick() {
     d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
     d.clientDLL->PredictCommand(d.cmd, d.paused);
+    EngineSurface().BeginFrame();
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
   }

@@ -25,6 +25,8 @@ class C_BasePlayer : public C_BaseEntity {
   void PredictCommand(const CUserCmd& cmd, bool paused);
 
   static C_BasePlayer* GetLocalPlayer();
+  // The same, under the name the HUD uses.
+  static C_BasePlayer* LocalPlayer() { return GetLocalPlayer(); }
 
  public:
   C_PlayerLocalData m_Local{this};

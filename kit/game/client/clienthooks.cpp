@@ -1,12 +1,60 @@
 #include "c_basehlplayer.h"
+#include "cdll_int.h"
 #include "clientinterfaces.h"
+#include "globalvars.h"
+#include "hud/clientmode_hlnormal.h"
+#include "hud/hud.h"
+#include "hud/hud_health.h"
+#include "hud/hud_suitpower.h"
+#include "tier1/interfacehelpers.h"
+#include "vgui/vgui_int.h"
 
-bool ConnectClientInterfaces(CreateInterfaceFn) { return true; }
+extern CGlobalVars* gpGlobals;
+
+vgui::ISurface* g_pVGuiSurface = nullptr;
+vgui::ILocalize* g_pVGuiLocalize = nullptr;
+
+bool ConnectClientInterfaces(CreateInterfaceFn factory) {
+  const InterfaceRequest requests[] = {
+      {VGUI_SURFACE_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pVGuiSurface)},
+      {VGUI_LOCALIZE_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pVGuiLocalize)},
+  };
+  return ConnectInterfaces(factory, requests, 2, "client");
+}
 
 ClientClass* ClientClassListHead() { return nullptr; }
 
-bool InitClientSystems() { return true; }
-void ShutdownClientSystems() {}
-void RunClientFrame() {}
+bool InitClientSystems() {
+  // Without the game's texts the HUD falls back to its built-in ones.
+  g_pVGuiLocalize->AddFile("resource/game_english.txt");
+  g_pClientMode->Init();
+  gHUD.Init();
+  gHUD.VidInit();
+  g_pClientMode->GetViewport()->ReloadScheme();
+  return true;
+}
 
-void WriteClientTrace(ITraceWriter&) {}
+void ShutdownClientSystems() {
+  gHUD.Shutdown();
+  g_pClientMode->Shutdown();
+}
+
+void RunClientFrame() {
+  g_pClientMode->GetViewportAnimationController()->UpdateAnimations(gpGlobals->curtime);
+  gHUD.Think();
+  gHUD.Paint();
+}
+
+void WriteClientTrace(ITraceWriter& out) {
+  out.BeginObject("hud");
+  if (const auto* health = dynamic_cast<const CHudHealth*>(gHUD.FindElement("CHudHealth"))) {
+    out.Float("healthAlpha", health->GetAlpha());
+    out.Int("healthNumber", health->GetShownNumber());
+  }
+  if (const auto* suit = dynamic_cast<const CHudSuitPower*>(gHUD.FindElement("CHudSuitPower"))) {
+    out.Float("suitShownPower", suit->GetShownSuitPower());
+    out.Int("suitLowPower", suit->GetShownLowPower());
+    out.Int("suitShownDevices", suit->GetShownActiveDevices());
+  }
+  out.EndObject();
+}
