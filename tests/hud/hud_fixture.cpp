@@ -64,11 +64,14 @@ void HudTest::SetVar(vgui::Panel& panel, const char* name, const char* text) {
   ASSERT_TRUE(panel.SetAnimationVarFromText(*var, text)) << name << " " << text;
 }
 
-std::vector<std::string> HudTest::Sequences() const {
+std::vector<std::string> HudTest::Sequences(const std::string& part) const {
   const Json events = Trace()["events"];
   std::vector<std::string> names;
   for (size_t i = 0; i < events.size(); ++i) {
-    if (events.at(i)["type"].AsString() == "hudsequence") names.push_back(events.at(i)["name"].AsString());
+    const std::string& name = events.at(i)["name"].AsString();
+    if (events.at(i)["type"].AsString() == "hudsequence" && name.find(part) != std::string::npos) {
+      names.push_back(name);
+    }
   }
   return names;
 }

@@ -34,8 +34,8 @@ class HudTest : public EngineTest {
   // Sets a panel variable as a script would.
   static void SetVar(vgui::Panel& panel, const char* name, const char* text);
 
-  // The HUD sequences started in the last tick, in order.
-  std::vector<std::string> Sequences() const;
+  // The HUD sequences started in the last tick, in order; with `part`, those whose names hold it.
+  std::vector<std::string> Sequences(const std::string& part = "") const;
   // What the HUD drew in the last tick's frame.
   static const std::vector<SurfaceCall>& Calls() { return EngineSurface().Calls(); }
   static std::vector<SurfaceCall> CallsOf(SurfaceCall::Kind kind);

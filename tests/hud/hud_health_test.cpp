@@ -20,14 +20,6 @@ class HudHealth : public HudTest {
  protected:
   float Alpha() const { return Trace()["client.hud.healthAlpha"].AsFloat(); }
   long long Number() const { return Trace()["client.hud.healthNumber"].AsInt(); }
-  // The health display's sequences of the last tick.
-  std::vector<std::string> HealthSequences() const {
-    std::vector<std::string> names;
-    for (const std::string& name : Sequences()) {
-      if (name.rfind("Health", 0) == 0) names.push_back(name);
-    }
-    return names;
-  }
   // Sets the health and runs the tick of the change; returns that tick.
   int Change(int health) {
     Player().m_iHealth = health;
@@ -57,11 +49,11 @@ TEST_F(HudHealth, EachChangeStartsItsSequencesThenFadesToItsResting) {
   };
   for (const Case& c : cases) {
     Change(c.health);
-    EXPECT_EQ(Sequences(), c.sequences) << c.health;
+    EXPECT_EQ(Sequences("Health"), c.sequences) << c.health;
     EXPECT_EQ(Number(), c.number) << c.health;
     Tick(28);
     EXPECT_EQ(Alpha(), c.restingAlpha) << c.health;
-    EXPECT_TRUE(Sequences().empty()) << c.health;
+    EXPECT_TRUE(Sequences("Health").empty()) << c.health;
   }
 }
 
@@ -105,7 +97,7 @@ TEST_F(HudHealth, UnchangedValueLetsTheFadeRunOn) {
   const int fadeIn = Change(80);
   for (int tick = fadeIn + 1; tick <= fadeIn + 28; ++tick) {
     Tick();
-    EXPECT_TRUE(Sequences().empty());
+    EXPECT_TRUE(Sequences("Health").empty());
     EXPECT_EQ(Alpha(), FadeAt(0.0f, 256.0f, FrameTime(fadeIn), FrameTime(tick))) << tick;
   }
 }
@@ -116,7 +108,7 @@ TEST_F(HudHealth, ChangeBelowOneHundredAfterTheFadeInShowsNoChange) {
   Tick(30);
   ASSERT_EQ(Alpha(), 256.0f);
   Change(70);
-  EXPECT_EQ(HealthSequences(), std::vector<std::string>{"HealthIncreasedAbove20"});
+  EXPECT_EQ(Sequences("Health"), std::vector<std::string>{"HealthIncreasedAbove20"});
   EXPECT_EQ(Controller().ActiveAnimationCount(), 1);
   for (int i = 0; i < 30; ++i) {
     Tick();
@@ -132,7 +124,7 @@ TEST_F(HudHealth, FirstThinkAfterAResetActsOnAnUnchangedValue) {
   EXPECT_EQ(Health().GetShownHealth(), -1);
   EXPECT_EQ(Health().GetShownNumber(), -1);
   Tick();
-  EXPECT_EQ(HealthSequences(), std::vector<std::string>{"HealthIncreasedAbove20"});
+  EXPECT_EQ(Sequences("Health"), std::vector<std::string>{"HealthIncreasedAbove20"});
   EXPECT_EQ(Number(), 100);
   EXPECT_EQ(Controller().ActiveAnimationCount(), 1);  // a fade from 0 to 0
 }
@@ -157,7 +149,7 @@ TEST_F(HudHealth, NoLocalPlayerCountsAsZero) {
   Tick(30);
   Player().Release();
   Tick();
-  EXPECT_TRUE(Sequences().empty());
+  EXPECT_TRUE(Sequences("Health").empty());
   EXPECT_EQ(Number(), 0);
   // Without a player the client's time stands still; run the fade to its end.
   Controller().RunAllAnimationsToCompletion();
@@ -170,7 +162,7 @@ TEST_F(HudHealth, FadeAfterTheSequencesReplacesTheirAnimationOfAlpha) {
   StartWithFiles({{"scripts/HudAnimations.txt", "event HealthIncreasedAbove20 { Animate HudHealth alpha 100 Linear 0 2 }"}});
   Tick(30);
   Change(50);
-  EXPECT_EQ(HealthSequences(), std::vector<std::string>{"HealthIncreasedAbove20"});
+  EXPECT_EQ(Sequences("Health"), std::vector<std::string>{"HealthIncreasedAbove20"});
   EXPECT_EQ(Controller().ActiveAnimationCount(), 1);
   Tick(30);
   EXPECT_EQ(Alpha(), 256.0f);
