@@ -1,8 +1,9 @@
 // The health display shows its number alone and hides at full health: each change of the value
 // fades the display out at 100 or more and in below.
+#include "hud/hud_health.h"
+
 #include "c_baseplayer.h"
 #include "hud/clientmode_hlnormal.h"
-#include "hud/hud_health.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ void CHudHealth::OnFrameThink() {
   }
 
   controller = g_pClientMode->GetViewportAnimationController();
-  controller->AnimateVariable(this, "alpha", m_iShownHealth < kFadeThreshold ? kFadeInAlpha : kFadeOutAlpha,
-                              kFadeDelay, kFadeDuration, vgui::AnimationController::INTERPOLATOR_LINEAR,
-                              kFadeParameter);
+  controller->AnimateVariable(this, "alpha", m_iShownHealth < kFadeThreshold ? kFadeInAlpha : kFadeOutAlpha, kFadeDelay,
+                              kFadeDuration, vgui::AnimationController::INTERPOLATOR_LINEAR, kFadeParameter);
   SetShownNumber(m_iShownHealth);
 }

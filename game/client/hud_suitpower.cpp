@@ -1,10 +1,11 @@
 // The suit-power display draws its bar and its device lines, and no title.
+#include "hud/hud_suitpower.h"
+
 #include <algorithm>
 #include <cwchar>
 
 #include "c_basehlplayer.h"
 #include "hud/clientmode_hlnormal.h"
-#include "hud/hud_suitpower.h"
 #include "mathlib/truncate.h"
 #include "vgui/vgui_int.h"
 
@@ -39,8 +40,8 @@ void CHudSuitPower::DrawPanel() {
 
   const int lowPower = enabledChunks <= chunkCount / 4 ? 1 : 0;
   if (lowPower != m_nShownLowPower && (m_nShownActiveDevices != 0 || m_flShownSuitPower < 100.0f)) {
-    g_pClientMode->GetViewportAnimationController()->StartSequence(
-        lowPower ? "SuitAuxPowerDecreasedBelow25" : "SuitAuxPowerIncreasedAbove25");
+    g_pClientMode->GetViewportAnimationController()->StartSequence(lowPower ? "SuitAuxPowerDecreasedBelow25"
+                                                                            : "SuitAuxPowerIncreasedAbove25");
     m_nShownLowPower = lowPower;
   }
 

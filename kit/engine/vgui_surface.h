@@ -11,14 +11,14 @@ struct SurfaceCall {
   static constexpr int MAX_TEXT = 32;
 
   Kind kind;
-  Color color;                   // SET_COLOR, SET_TEXT_COLOR
-  int x0 = 0, y0 = 0;            // FILLED_RECT, SET_TEXT_POS
-  int x1 = 0, y1 = 0;            // FILLED_RECT
-  vgui::HFont font = 0;          // SET_TEXT_FONT
-  float alpha = 1.0f;            // ALPHA_MULTIPLIER
-  wchar_t text[MAX_TEXT] = {};   // PRINT_TEXT: the first MAX_TEXT - 1 characters
-  int textLen = 0;               // PRINT_TEXT: the length as given
-  int drawType = 0;              // PRINT_TEXT
+  Color color;                  // SET_COLOR, SET_TEXT_COLOR
+  int x0 = 0, y0 = 0;           // FILLED_RECT, SET_TEXT_POS
+  int x1 = 0, y1 = 0;           // FILLED_RECT
+  vgui::HFont font = 0;         // SET_TEXT_FONT
+  float alpha = 1.0f;           // ALPHA_MULTIPLIER
+  wchar_t text[MAX_TEXT] = {};  // PRINT_TEXT: the first MAX_TEXT - 1 characters
+  int textLen = 0;              // PRINT_TEXT: the length as given
+  int drawType = 0;             // PRINT_TEXT
 };
 
 class CVGuiSurface final : public vgui::ISurface {

@@ -105,8 +105,8 @@ bool KeyValueText::ParseSection(CScriptTokenizer& tokens, int depth, std::string
     if (kind == CScriptTokenizer::TOKEN_OPEN) {
       if (!child.ParseSection(tokens, depth + 1, error)) return false;
     } else if (kind != CScriptTokenizer::TOKEN_WORD) {
-      *error = LineError(tokens.Line(), kind == CScriptTokenizer::TOKEN_ERROR ? tokens.Error()
-                                                                              : "expected a value or a section");
+      *error = LineError(tokens.Line(),
+                         kind == CScriptTokenizer::TOKEN_ERROR ? tokens.Error() : "expected a value or a section");
       return false;
     }
     m_Children.push_back(std::move(child));

@@ -159,7 +159,8 @@ TEST_F(HudHealth, NoLocalPlayerCountsAsZero) {
 }
 
 TEST_F(HudHealth, FadeAfterTheSequencesReplacesTheirAnimationOfAlpha) {
-  StartWithFiles({{"scripts/HudAnimations.txt", "event HealthIncreasedAbove20 { Animate HudHealth alpha 100 Linear 0 2 }"}});
+  StartWithFiles(
+      {{"scripts/HudAnimations.txt", "event HealthIncreasedAbove20 { Animate HudHealth alpha 100 Linear 0 2 }"}});
   Tick(30);
   Change(50);
   EXPECT_EQ(Sequences("Health"), std::vector<std::string>{"HealthIncreasedAbove20"});

@@ -137,7 +137,8 @@ TEST_F(HudScripts, AnimateVariableReplacesOnlyTheFirstAnimationOfTheVariable) {
   Controller().UpdateAnimations(now + 0.5f);
   EXPECT_EQ(Health().GetAlpha(), 50.0f);
   Controller().UpdateAnimations(now + 1.5f);
-  EXPECT_EQ(Health().GetAlpha(), 50.0f + (20.0f - 50.0f) * ((now + 1.5f - (now + 1.0f)) / ((now + 1.0f + 1.0f) - (now + 1.0f))));
+  EXPECT_EQ(Health().GetAlpha(),
+            50.0f + (20.0f - 50.0f) * ((now + 1.5f - (now + 1.0f)) / ((now + 1.0f + 1.0f) - (now + 1.0f))));
   EXPECT_FALSE(Controller().AnimateVariable(&Health(), "no_such_variable", 1.0f, 0.0f, 0.4f, 0, 0.0f));
 }
 
@@ -174,7 +175,8 @@ TEST_F(HudScripts, LayoutGivesThePanelVariablesTheirValues) {
                    R"(layout { HudSuitPower { "BarChunkWidth" "8" "BarWidth" "wide" "xpos" "12" "TextFont" "" }
                                Unknown { "a" "1" } })"}});
   const std::string output = host.TakeOutput();
-  EXPECT_TRUE(Contains(output, "scripts/HudLayout.res: HudSuitPower: \"BarWidth\" \"wide\" does not read; the old value stays"))
+  EXPECT_TRUE(
+      Contains(output, "scripts/HudLayout.res: HudSuitPower: \"BarWidth\" \"wide\" does not read; the old value stays"))
       << output;
   EXPECT_TRUE(Contains(output, "\"TextFont\" \"\" does not read"));
   EXPECT_EQ(FloatVar(Suit(), "BarChunkWidth"), 8.0f);

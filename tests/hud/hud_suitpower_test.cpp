@@ -62,7 +62,8 @@ class HudSuitPower : public HudTest {
   static std::vector<std::string> TextCalls() {
     std::vector<std::string> out;
     for (const SurfaceCall& call : Calls()) {
-      if (call.kind == SurfaceCall::SET_TEXT_POS) out.push_back("pos " + std::to_string(call.x0) + "," + std::to_string(call.y0));
+      if (call.kind == SurfaceCall::SET_TEXT_POS)
+        out.push_back("pos " + std::to_string(call.x0) + "," + std::to_string(call.y0));
       if (call.kind == SurfaceCall::PRINT_TEXT) {
         const std::wstring text = Text(call);
         out.push_back("print " + std::string(text.begin(), text.end()) + "/" + std::to_string(call.textLen));
@@ -176,8 +177,9 @@ TEST_F(HudSuitPower, ThinkAnnouncesFullPowerAndTheDeviceCount) {
 }
 
 TEST_F(HudSuitPower, DimChunksTakeTheLowEightBitsOfTheDisabledAlpha) {
-  Start({{"scripts/HudLayout.res",
-          R"("Resource/HudLayout.res" { HudSuitPower { "AuxPowerColor" "255 220 0 220" "AuxPowerDisabledAlpha" "300" } })"}});
+  Start(
+      {{"scripts/HudLayout.res",
+        R"("Resource/HudLayout.res" { HudSuitPower { "AuxPowerColor" "255 220 0 220" "AuxPowerDisabledAlpha" "300" } })"}});
   Frame(50.0f);
   EXPECT_EQ(Rects(), Bar(6, 3, 10, 2, Color(255, 220, 0, 44)));
 }

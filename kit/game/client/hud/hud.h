@@ -23,7 +23,7 @@ class CHudElementFactory {
   static CHudElementFactory* s_pList;
 };
 
-#define DECLARE_HUDELEMENT(className)                                         \
+#define DECLARE_HUDELEMENT(className)                                        \
   static CHudElementFactory g_##className##Factory([]() -> HudElementEntry { \
     auto* element = new className(#className);                               \
     return HudElementEntry{element, element};                                \

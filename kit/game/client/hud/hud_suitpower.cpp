@@ -12,7 +12,8 @@ C_BaseHLPlayer* LocalHLPlayer() { return dynamic_cast<C_BaseHLPlayer*>(C_BasePla
 
 }  // namespace
 
-CHudSuitPower::CHudSuitPower(const char* elementName) : CHudElement(elementName), vgui::Panel(nullptr, "HudSuitPower") {}
+CHudSuitPower::CHudSuitPower(const char* elementName)
+    : CHudElement(elementName), vgui::Panel(nullptr, "HudSuitPower") {}
 
 const vgui::PanelAnimationMap* CHudSuitPower::ClassAnimMap() {
   static const vgui::PanelAnimationVar vars[] = {

@@ -29,8 +29,8 @@ class CHudSuitPower : public CHudElement, public vgui::Panel {
 
  private:
   float m_flShownSuitPower = -1.0f;
-  int m_nShownLowPower = -1;       // 1 low, 0 not low, -1 not yet set
-  int m_nShownActiveDevices = 0;   // 0 to 3
+  int m_nShownLowPower = -1;      // 1 low, 0 not low, -1 not yet set
+  int m_nShownActiveDevices = 0;  // 0 to 3
 
   Color m_AuxPowerColor;
   int m_iAuxPowerDisabledAlpha = 0;

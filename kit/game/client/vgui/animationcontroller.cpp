@@ -180,14 +180,13 @@ bool AnimationController::AnimateVariable(Panel* panel, const char* variable, fl
       break;
     }
   }
-  AddAnimation(panel, var, -1, AnimationValue{target, 0.0f, 0.0f, 0.0f}, startDelay, duration, interpolator,
-               parameter);
+  AddAnimation(panel, var, -1, AnimationValue{target, 0.0f, 0.0f, 0.0f}, startDelay, duration, interpolator, parameter);
   return true;
 }
 
 void AnimationController::AddAnimation(Panel* panel, const PanelAnimationVar* var, int sequence,
-                                       const AnimationValue& target, float startDelay, float duration,
-                                       int interpolator, float parameter) {
+                                       const AnimationValue& target, float startDelay, float duration, int interpolator,
+                                       float parameter) {
   Animation& animation = m_Animations.emplace_back();
   animation.panel = PHandle(panel);
   animation.var = var;
@@ -226,10 +225,9 @@ void AnimationController::UpdateAnimations(float currentTime) {
     const float pos = (currentTime - animation.startTime) / (animation.endTime - animation.startTime);
     const AnimationValue& from = animation.startValue;
     const AnimationValue& to = animation.endValue;
-    panel->SetAnimationValue(*animation.var, AnimationValue{from.a + (to.a - from.a) * pos,
-                                                            from.b + (to.b - from.b) * pos,
-                                                            from.c + (to.c - from.c) * pos,
-                                                            from.d + (to.d - from.d) * pos});
+    panel->SetAnimationValue(*animation.var,
+                             AnimationValue{from.a + (to.a - from.a) * pos, from.b + (to.b - from.b) * pos,
+                                            from.c + (to.c - from.c) * pos, from.d + (to.d - from.d) * pos});
     ++i;
   }
 }

@@ -207,8 +207,7 @@ void Panel::ApplySettings(const KeyValueText& settings, const char* source) {
       read = SetAnimationVarFromText(*var, text);
     }
     if (!read) {
-      Warning("%s: %s: \"%s\" \"%s\" does not read; the old value stays\n", source, m_szName, key.Name().c_str(),
-              text);
+      Warning("%s: %s: \"%s\" \"%s\" does not read; the old value stays\n", source, m_szName, key.Name().c_str(), text);
     }
   }
 }

@@ -28,11 +28,9 @@ struct PanelAnimationMap {
 };
 
 // An entry of a class's animation map, for the class's own ClassAnimMap().
-#define PANEL_ANIMATION_VAR(className, member, scriptName, type, defaultText) \
-  vgui::PanelAnimationVar {                                                 \
-    scriptName, type, defaultText, [](vgui::Panel* panel) -> void* {        \
-      return &static_cast<className*>(panel)->member;                       \
-    }                                                                       \
+#define PANEL_ANIMATION_VAR(className, member, scriptName, type, defaultText)                                          \
+  vgui::PanelAnimationVar {                                                                                            \
+    scriptName, type, defaultText, [](vgui::Panel* panel) -> void* { return &static_cast<className*>(panel)->member; } \
   }
 
 // A panel's value of an animation variable: up to four components (a colour's red, green,
