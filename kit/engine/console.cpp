@@ -89,7 +89,8 @@ void CEngineHost::Impl::ExecuteCommand(const char* text) {
     PrintVar(var);
     return;
   }
-  var->SetValue(args.ArgS());
+  // One argument is the value as typed, quotes removed; more are taken as the text after the name.
+  var->SetValue(args.ArgC() == 2 ? args[1] : args.ArgS());
 }
 
 bool CEngineHost::Impl::ExecuteEngineCommand(const CCommand& args) {
@@ -263,6 +264,7 @@ void PrintJsonFlat(const std::string& json) {
 }  // namespace
 
 void CEngineHost::Impl::PrintReport() {
+  // The state as the last tick left it (before the first tick: as the spawn left it).
   BuildTraceJson(false);
   if (tick == 0) {
     Msg("State at start:\n");

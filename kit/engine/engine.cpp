@@ -9,6 +9,8 @@
 
 #include "engine_internal.h"
 #include "icvar.h"
+#include "materialsystem.h"
+#include "shadowmgr.h"
 #include "tier0/dbg.h"
 #include "tier0/icommandline.h"
 #include "vgui_localize.h"
@@ -70,6 +72,11 @@ class CEngineServer final : public IVEngineServer, public ITraceEvents {
   void ServerCommand(const char* text) override { g_pActive->commandBuffer.append(text).append("\n"); }
 
   ITraceEvents* TraceEvents() override { return this; }
+
+  void SendUserMessage(const IRecipientFilter& filter, const char* name, const void* data, int bytes) override {
+    // The local player is entity 1 (see CEngineClient::GetLocalPlayer), from its spawn on.
+    g_pActive->userMessages.Add(filter, 1, name, data, bytes);
+  }
 
   void Event(const char* type, const char* name, const char* valueKind, const char* value) override {
     const Side saved = g_pActive->side;
@@ -162,6 +169,11 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
       {INTERFACEVERSION_VENGINESERVER, static_cast<IVEngineServer*>(&g_EngineServer)},
       {VENGINE_CLIENT_INTERFACE_VERSION, static_cast<IVEngineClient*>(&g_EngineClient)},
       {CVAR_INTERFACE_VERSION, VStdLib_GetICVar()},
+      {MDLCACHE_INTERFACE_VERSION, g_pActive ? static_cast<IMDLCache*>(&g_pActive->modelCache) : nullptr},
+      {MATERIALSYSTEM_HARDWARECONFIG_INTERFACE_VERSION,
+       static_cast<IMaterialSystemHardwareConfig*>(&MaterialSystemStandIn())},
+      {MATERIAL_SYSTEM_INTERFACE_VERSION, static_cast<IMaterialSystem*>(&MaterialSystemStandIn())},
+      {ENGINE_SHADOWMGR_INTERFACE_VERSION, static_cast<IShadowMgr*>(&ShadowMgrStandIn())},
       {VGUI_SURFACE_INTERFACE_VERSION, static_cast<vgui::ISurface*>(&EngineSurface())},
       {VGUI_LOCALIZE_INTERFACE_VERSION, static_cast<vgui::ILocalize*>(&EngineLocalize())},
   };
@@ -198,7 +210,8 @@ void CEngineHost::Impl::WriteTraceLine() {
 void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
   json.Reset();
   json.BeginObject(nullptr);
-  json.Int("tick", tick);
+  // A report between ticks describes the tick that ran last.
+  json.Int("tick", withEvents || tick == 0 ? tick : tick - 1);
   json.Float("curtime", serverGlobals.curtime);
   json.Float("frametime", serverGlobals.frametime);
   json.Bool("paused", paused);
@@ -265,6 +278,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
     d.tickInterval = 0.015f;
   }
   d.printEvents = CommandLine()->FindParm("-quiet") == 0;
+  MaterialSystemStandIn().ApplyCommandLine();
   d.serverGlobals.interval_per_tick = d.clientGlobals.interval_per_tick = d.tickInterval;
   if (const char* tracePath = CommandLine()->ParmValue("-trace", static_cast<const char*>(nullptr))) {
     d.traceFile = fopen(tracePath, "w");
@@ -358,6 +372,8 @@ void CEngineHost::Shutdown() {
   d.clientLib = d.serverLib = nullptr;
   if (d.traceFile) fclose(d.traceFile);
   d.traceFile = nullptr;
+  MaterialSystemStandIn().Reset();
+  ShadowMgrStandIn().Reset();
   SpewOutputFunc(nullptr);
   EngineLocalize().Clear();
   EngineSurface().BeginFrame();
@@ -379,11 +395,13 @@ void CEngineHost::RunTick() {
   if (d.clientStarted) {
     d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
+    d.userMessages.Deliver(d.clientDLL);
     d.clientDLL->PredictCommand(d.cmd, d.paused);
     EngineSurface().BeginFrame();
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
   }
+  d.userMessages.Deliver(nullptr);  // without a client they go nowhere
   d.WriteTraceLine();
   // Events between two ticks (console commands run at once) belong to the next tick.
   d.events.Clear();
@@ -430,6 +448,7 @@ IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverC
 IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
 CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
+int CEngineHost::ModelCacheLockDepth() const { return m_pImpl->modelCache.LockDepth(); }
 
 std::string CEngineHost::TakeOutput() {
   std::string out;

@@ -66,6 +66,8 @@ class CEngineHost {
 
   // Test controls.
   void FailNextEntityAllocations(int count);
+  // How deep the model cache's lock is held now.
+  int ModelCacheLockDepth() const;
   // With captureOutput: everything printed since the last call.
   std::string TakeOutput();
 

@@ -9,8 +9,10 @@
 #include "eiface.h"
 #include "engine.h"
 #include "globalvars.h"
+#include "mdlcache.h"
 #include "trace.h"
 #include "usercmd.h"
+#include "usermessagequeue.h"
 
 class CEngineServer;
 class CEngineClient;
@@ -55,6 +57,10 @@ struct CEngineHost::Impl {
   QAngle viewAngles;
   int commandNumber = 0;
   CUserCmd cmd;
+
+  // Services offered to the modules.
+  CMDLCache modelCache;
+  CUserMessageQueue userMessages;
 
   // Trace.
   Side side = Side::Engine;

@@ -7,6 +7,7 @@
 struct CGlobalVars;
 struct CUserCmd;
 class ClientClass;
+class bf_read;
 
 #define VENGINE_CLIENT_INTERFACE_VERSION "VEngineClient014"
 #define CLIENT_DLL_INTERFACE_VERSION "VClient017"
@@ -34,6 +35,8 @@ class IBaseClientDLL {
   virtual void LevelInitPostEntity() = 0;
   // Predicts one command for the local player, with the same time as the server's run of it.
   virtual void PredictCommand(const CUserCmd& cmd, bool paused) = 0;
+  // A user message from the server, by name; false when the client does not know it.
+  virtual bool DispatchUserMessage(const char* name, bf_read& msg) = 0;
   // Once per client frame: HUD think and paint, shadow management.
   virtual void HudUpdate(bool active) = 0;
   // The module's keys of the trace's "client" object.

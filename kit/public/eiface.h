@@ -9,6 +9,7 @@
 
 struct CGlobalVars;
 struct CUserCmd;
+class IRecipientFilter;
 class ServerClass;
 
 #define INTERFACEVERSION_VENGINESERVER "VEngineServer021"
@@ -34,6 +35,10 @@ class IVEngineServer {
   virtual void ServerCommand(const char* text) = 0;
 
   virtual ITraceEvents* TraceEvents() = 0;
+
+  // A finished user message: the engine delivers it to the recipients' clients after the
+  // server frame.
+  virtual void SendUserMessage(const IRecipientFilter& filter, const char* name, const void* data, int bytes) = 0;
 
  protected:
   ~IVEngineServer() = default;

@@ -57,8 +57,11 @@ ConCommandBase::ConCommandBase(const char* name, const char* helpText, int flags
 ConCommandBase::~ConCommandBase() = default;
 
 void ConCommandBase::Register() {
+  // tier1 is linked into each module, so this counts the module's own registrations.
+  static int s_nRegistrations = 0;
   Registry()->RegisterConCommand(this);
   m_bRegistered = true;
+  m_nRegistrationOrder = ++s_nRegistrations;
 }
 
 void ConCommandBase::Unregister() {

@@ -94,6 +94,17 @@ TEST_F(Console, QuitEndsTheSession) {
   EXPECT_EQ(host.TakeOutput().find("never"), std::string::npos);
 }
 
+TEST(EngineOptionsTest, CommandLinePlusCommandsRunInOrder) {
+  CEngineHost host;
+  ASSERT_TRUE(host.Start(DefaultEngineOptions({"+sv_suppress_viewpunch", "1", "+echo", "first", "+echo", "-0.5"})));
+  host.RunTicks(1);
+  const std::string output = host.TakeOutput();
+  EXPECT_NE(output.find("first\n-0.5\n"), std::string::npos) << output;
+  host.ExecuteNow("sv_suppress_viewpunch");
+  EXPECT_NE(host.TakeOutput().find("= \"1\""), std::string::npos);
+  host.ExecuteNow("sv_suppress_viewpunch 0");
+}
+
 TEST(EngineOptionsTest, TickIntervalAndTraceFile) {
   const std::string path = ::testing::TempDir() + "trace_test.jsonl";
   CEngineHost host;

@@ -14,6 +14,9 @@ C_BasePlayer::~C_BasePlayer() = default;
 void C_BasePlayer::Spawn() {
   m_iHealth = 100;
   m_lifeState = LIFE_ALIVE;
+  m_Local.m_vecPunchAngle = QAngle();
+  m_Local.m_vecPunchAngleVel = QAngle();
+  InitMovementState();
 }
 
 void C_BasePlayer::PredictCommand(const CUserCmd& cmd, bool paused) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "c_baseentity.h"
+#include "ehandle.h"
 #include "usercmd.h"
 
 class C_PlayerLocalData : public CNetworkStateOwner {
@@ -34,4 +35,18 @@ class C_BasePlayer : public C_BaseEntity {
   int m_nButtons = 0;
   int m_nImpulse = 0;
   float m_flMaxspeed = 0.0f;
+
+  // Movement: the state the shared movement code predicts (see player_movement_shared.cpp).
+  void InitMovementState();
+  // Adds 20 times the angle to the punch velocity, unless punches are suppressed or the player
+  // is in a vehicle.
+  virtual void AddViewPunch(const QAngle& angle);
+  bool IsInAVehicle() const { return m_hVehicle.Get() != nullptr; }
+  MoveType_t m_MoveType = MOVETYPE_WALK;
+  int m_nWaterLevel = 0;
+  float m_flWaterJumpTime = 0.0f;
+  CHandle<C_BaseEntity> m_hGroundEntity;
+  Vector m_vecBaseVelocity;
+  CHandle<C_BaseEntity> m_hVehicle;
+  int m_nOldButtons = 0;
 };

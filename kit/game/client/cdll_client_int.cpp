@@ -3,12 +3,15 @@
 
 #include "c_basehlplayer.h"
 #include "c_entityalloc.h"
+#include "c_world.h"
 #include "cdll_int.h"
 #include "cliententitylist.h"
 #include "clientinterfaces.h"
 #include "globalvars.h"
 #include "icvar.h"
 #include "tier0/dbg.h"
+#include "tier1/binhex.h"
+#include "tier1/bitbuf.h"
 #include "tier1/convar.h"
 #include "tier1/interfacehelpers.h"
 
@@ -38,6 +41,7 @@ class CHLClient final : public IBaseClientDLL {
   ClientClass* GetAllClasses() override { return ClientClassListHead(); }
 
   void LevelInitPostEntity() override {
+    CreateClientWorld();
     // Until the player is networked, the client makes its own local player in the spawn state.
     if (C_BasePlayer::GetLocalPlayer()) return;
     void* mem = AllocateClientEntity(sizeof(C_BaseHLPlayer));
@@ -52,6 +56,17 @@ class CHLClient final : public IBaseClientDLL {
 
   void PredictCommand(const CUserCmd& cmd, bool paused) override {
     if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
+  }
+
+  // No HUD element reads a message yet: the client only records what arrived.
+  bool DispatchUserMessage(const char* name, bf_read& msg) override {
+    unsigned char data[256];
+    const int bytes = msg.GetNumBytesLeft() < static_cast<int>(sizeof(data)) ? msg.GetNumBytesLeft() : sizeof(data);
+    msg.ReadBytes(data, bytes);
+    char hex[sizeof(data) * 2 + 1];
+    V_binarytohex(data, bytes, hex, sizeof(hex));
+    engine->TraceEvents()->Event("usermessage", name, "bytes", hex);
+    return true;
   }
 
   void HudUpdate(bool) override { RunClientFrame(); }

@@ -1,30 +1,45 @@
 #include "c_basehlplayer.h"
 #include "cdll_int.h"
 #include "clientinterfaces.h"
+#include "clientshadowmgr.h"
+#include "engine/ishadowmgr.h"
 #include "globalvars.h"
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
 #include "hud/hud_health.h"
 #include "hud/hud_suitpower.h"
+#include "materialsystem/imaterialsystem.h"
+#include "materialsystem/imaterialsystemhardwareconfig.h"
 #include "tier1/interfacehelpers.h"
 #include "vgui/vgui_int.h"
+#include "view.h"
 
 extern CGlobalVars* gpGlobals;
 
+IMaterialSystemHardwareConfig* g_pMaterialSystemHardwareConfig = nullptr;
+IMaterialSystem* materials = nullptr;
+IShadowMgr* shadowmgr = nullptr;
 vgui::ISurface* g_pVGuiSurface = nullptr;
 vgui::ILocalize* g_pVGuiLocalize = nullptr;
 
 bool ConnectClientInterfaces(CreateInterfaceFn factory) {
-  const InterfaceRequest requests[] = {
+  const InterfaceRequest rendering[] = {
+      {MATERIALSYSTEM_HARDWARECONFIG_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pMaterialSystemHardwareConfig)},
+      {MATERIAL_SYSTEM_INTERFACE_VERSION, reinterpret_cast<void**>(&materials)},
+      {ENGINE_SHADOWMGR_INTERFACE_VERSION, reinterpret_cast<void**>(&shadowmgr)},
+  };
+  if (!ConnectInterfaces(factory, rendering, 3, "client")) return false;
+  const InterfaceRequest hud[] = {
       {VGUI_SURFACE_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pVGuiSurface)},
       {VGUI_LOCALIZE_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pVGuiLocalize)},
   };
-  return ConnectInterfaces(factory, requests, 2, "client");
+  return ConnectInterfaces(factory, hud, 2, "client");
 }
 
 ClientClass* ClientClassListHead() { return nullptr; }
 
 bool InitClientSystems() {
+  if (!ClientShadowMgr().InitSystem()) return false;
   // Without the game's texts the HUD falls back to its built-in ones.
   g_pVGuiLocalize->AddFile("resource/game_english.txt");
   g_pClientMode->Init();
@@ -37,15 +52,21 @@ bool InitClientSystems() {
 void ShutdownClientSystems() {
   gHUD.Shutdown();
   g_pClientMode->Shutdown();
+  ViewRender().Shutdown();
+  ClientShadowMgr().Shutdown();
 }
 
 void RunClientFrame() {
+  ClientShadowMgr().PreRender();
+  ViewRender().RenderView();
+  // The HUD on top of the view, on the client's time.
   g_pClientMode->GetViewportAnimationController()->UpdateAnimations(gpGlobals->curtime);
   gHUD.Think();
   gHUD.Paint();
 }
 
 void WriteClientTrace(ITraceWriter& out) {
+  out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
   out.BeginObject("hud");
   if (const auto* health = dynamic_cast<const CHudHealth*>(gHUD.FindElement("CHudHealth"))) {
     out.Float("healthAlpha", health->GetAlpha());
@@ -57,4 +78,7 @@ void WriteClientTrace(ITraceWriter& out) {
     out.Int("suitShownDevices", suit->GetShownActiveDevices());
   }
   out.EndObject();
+  C_BasePlayer* player = C_BasePlayer::GetLocalPlayer();
+  if (!player) return;
+  out.Vec("predictedPunchAngleVel", player->m_Local.m_vecPunchAngleVel);
 }

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -34,6 +36,24 @@ CBaseEntity::~CBaseEntity() { gEntList.RemoveEntity(this); }
 
 bool CBaseEntity::AcceptInput(const char* inputName, CBaseEntity*, CBaseEntity*, const char*) {
   Warning("%s: unhandled input \"%s\"\n", GetDebugName(), inputName);
+  return false;
+}
+
+bool CBaseEntity::KeyValue(const char* key, const char* value) {
+  if (strcasecmp(key, "targetname") == 0) {
+    SetName(value);
+    return true;
+  }
+  if (strcasecmp(key, "origin") == 0) {
+    Vector origin;
+    char tail = 0;
+    if (sscanf(value, "%f %f %f %c", &origin.x, &origin.y, &origin.z, &tail) != 3 ||
+        !(std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z))) {
+      return false;
+    }
+    SetAbsOrigin(origin);
+    return true;
+  }
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "shareddefs.h"
 
 class CBaseEntity;
+class CBaseEntityOutput;
 
 // The entity's network part: its edict and server class, and its release.
 class CServerNetworkProperty final : public IServerNetworkable {
@@ -45,6 +46,11 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   virtual ServerClass* ServerNetworkClass() { return nullptr; }
   // A named input from a map or the console; false when the entity has no such input.
   virtual bool AcceptInput(const char* inputName, CBaseEntity* activator, CBaseEntity* caller, const char* value);
+  // A key of the entity's spawn data ("targetname", "origin"); false for a key it does not know
+  // or a value that does not parse.
+  virtual bool KeyValue(const char* key, const char* value);
+  // The output of that name (case ignored), or null.
+  virtual CBaseEntityOutput* FindNamedOutput(const char* /*name*/) { return nullptr; }
   virtual bool IsPlayer() const { return false; }
   virtual const char* GetDebugName() const { return GetClassname(); }
 
@@ -80,6 +86,11 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   void RecomputeAbsVelocity();
   CBaseEntity* GetMoveParent() const { return m_pMoveParent; }
   void SetMoveParent(CBaseEntity* parent);
+
+  // Sounds: a sound must be precached before it plays (soundTime 0: now).
+  static void PrecacheScriptSound(const char* soundName);
+  static bool IsSoundPrecached(const char* soundName);
+  void EmitSound(const char* soundName, float soundTime = 0.0f, float* duration = nullptr);
 
   int GetHealth() const { return m_iHealth; }
   void SetHealth(int health) { m_iHealth = health; }

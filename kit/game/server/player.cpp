@@ -5,6 +5,8 @@
 #include "entityfactory.h"
 #include "entitylist.h"
 #include "globalvars.h"
+#include "hl2_convars.h"
+#include "items.h"
 
 extern CGlobalVars* gpGlobals;
 
@@ -21,12 +23,34 @@ void CBasePlayer::Spawn() {
   m_nImpulse = 0;
   m_Local.m_vecPunchAngle = QAngle();
   m_Local.m_vecPunchAngleVel = QAngle();
+  InitMovementState();
   UpdateClientState();
 }
 
 void CBasePlayer::PutOnSuit(bool) { m_Local.m_bWearingSuit = true; }
 
-void CBasePlayer::PostThink() { HandleImpulse(); }
+void CBasePlayer::PostThink() {
+  TouchItems(this);
+  HandleImpulse();
+}
+
+void CBasePlayer::HandleImpulse() {
+  switch (m_nImpulse) {
+    case 100:
+      if (IsFlashlightLit()) {
+        SwitchFlashlightOff();
+      } else {
+        SwitchFlashlightOn();
+      }
+      break;
+    case 101:
+      if (sv_cheats.GetInt() != 0) PutOnSuit(true);
+      break;
+    default:
+      break;
+  }
+  m_nImpulse = 0;
+}
 
 CBasePlayer* UTIL_PlayerByIndex(int index) {
   if (index < 1 || index > gpGlobals->maxClients) return nullptr;

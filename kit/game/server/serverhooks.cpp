@@ -1,8 +1,31 @@
+#include "datacache/imdlcache.h"
 #include "hl2_player.h"
 #include "serverinterfaces.h"
+#include "tier1/interfacehelpers.h"
 
-bool ConnectServerInterfaces(CreateInterfaceFn) { return true; }
+IMDLCache* mdlcache = nullptr;
+
+bool ConnectServerInterfaces(CreateInterfaceFn engineFactory) {
+  const InterfaceRequest requests[] = {
+      {MDLCACHE_INTERFACE_VERSION, reinterpret_cast<void**>(&mdlcache)},
+  };
+  return ConnectInterfaces(engineFactory, requests, 1, "server");
+}
 
 ServerClass* ServerClassListHead() { return nullptr; }
 
-void WriteServerTrace(ITraceWriter&) {}
+void WriteServerTrace(ITraceWriter& out) {
+  auto* player = static_cast<CHL2_Player*>(UTIL_GetLocalPlayer());
+  if (!player) return;
+  out.Int("effects", player->GetEffects());
+  out.Float("flashBattery", player->m_HL2Local.m_flFlashBattery);
+  out.Float("suitPower", player->m_HL2Local.m_flSuitPower);
+  out.Int("activeDevices", player->m_HL2Local.m_bitsActiveDevices);
+  out.Int("health", player->GetHealth());
+  out.Bool("wearingSuit", player->IsSuitEquipped());
+  out.Bool("flashlightDisabled", player->m_bFlashlightDisabled);
+  out.Vec("origin", player->GetAbsOrigin());
+  out.Vec("absVelocity", player->m_vecAbsVelocity);
+  out.Vec("punchAngle", player->m_Local.m_vecPunchAngle);
+  out.Vec("punchAngleVel", player->m_Local.m_vecPunchAngleVel);
+}

@@ -4,7 +4,11 @@
 #include "itrace.h"
 #include "tier1/interface.h"
 
+class IMDLCache;
 class ServerClass;
+
+// The engine's model cache, obtained at start.
+extern IMDLCache* mdlcache;
 
 // The engine interfaces beyond the engine itself and the console registry; false after naming
 // the first one that is missing.

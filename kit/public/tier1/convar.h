@@ -27,6 +27,9 @@ class ConCommandBase {
   const char* GetHelpText() const { return m_pszHelpString; }
   int GetFlags() const { return m_nFlags; }
   bool IsRegistered() const { return m_bRegistered; }
+  // Where this object came among its module's registrations, from 1 (0: not registered); the
+  // order of a module's static registrations is its link order.
+  int RegistrationOrder() const { return m_nRegistrationOrder; }
 
   // Called by the registry. `parent` is the first registration of this name (this object itself
   // when it is the first); `previous` is the parent that is leaving when a parent unloads.
@@ -42,6 +45,7 @@ class ConCommandBase {
   const char* m_pszHelpString;
   int m_nFlags;
   bool m_bRegistered = false;
+  int m_nRegistrationOrder = 0;
 };
 
 class ConVar : public ConCommandBase {

@@ -1,0 +1,24 @@
+// A suit device: a bit of the player's active devices and the suit power it drains per second.
+#pragma once
+
+#define bits_SUIT_DEVICE_SPRINT 0x00000001
+#define bits_SUIT_DEVICE_FLASHLIGHT 0x00000002
+#define bits_SUIT_DEVICE_BREATHER 0x00000004
+
+class SuitDeviceRecord {
+ public:
+  constexpr SuitDeviceRecord(int deviceBit, float drainRate) : m_bitsDeviceID(deviceBit), m_flDrainRate(drainRate) {}
+
+  int GetDeviceID() const { return m_bitsDeviceID; }
+  // The drain per second: halved on the easy skill level in the episodic game, except the
+  // sprint's.
+  float DrainRate() const;
+
+ private:
+  int m_bitsDeviceID;
+  float m_flDrainRate;
+};
+
+extern const SuitDeviceRecord g_SprintSuitDevice;
+extern const SuitDeviceRecord g_FlashlightSuitDevice;
+extern const SuitDeviceRecord g_BreatherSuitDevice;
