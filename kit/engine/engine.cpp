@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine_internal.h"
+#include "icliententitylist.h"
 #include "icvar.h"
 #include "materialsystem.h"
 #include "shadowmgr.h"
@@ -297,6 +298,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
   if (options.withClient) {
     CreateInterfaceFn clientFactory = options.clientFactory;
     if (!clientFactory && !(clientFactory = LoadModule("client.so", &d.clientLib))) return false;
+    d.clientFactory = clientFactory;
     d.clientDLL = GetModuleInterface<IBaseClientDLL>(clientFactory, "client", CLIENT_DLL_INTERFACE_VERSION);
     if (!d.clientDLL) return false;
   }
@@ -314,6 +316,12 @@ bool CEngineHost::Start(const EngineOptions& options) {
     d.side = Side::Engine;
     if (!d.clientStarted) {
       Warning("engine: the client module failed to start\n");
+      return false;
+    }
+    auto* clientEntities =
+        GetModuleInterface<IClientEntityList>(d.clientFactory, "client", VCLIENTENTITYLIST_INTERFACE_VERSION);
+    if (!clientEntities ||
+        !d.networking.Connect(d.serverDLL->GetAllServerClasses(), d.clientDLL->GetAllClasses(), clientEntities)) {
       return false;
     }
   }
@@ -353,6 +361,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
 void CEngineHost::Shutdown() {
   Impl& d = *m_pImpl;
   if (g_pActive != &d) return;
+  d.networking.Disconnect();
   if (d.clientStarted) {
     d.side = Side::Client;
     d.clientDLL->Shutdown();
@@ -365,6 +374,7 @@ void CEngineHost::Shutdown() {
   d.side = Side::Engine;
   d.clientStarted = d.serverStarted = false;
   d.clientDLL = nullptr;
+  d.clientFactory = nullptr;
   d.serverDLL = nullptr;
   d.serverClients = nullptr;
   if (d.clientLib) dlclose(d.clientLib);
@@ -395,6 +405,7 @@ void CEngineHost::RunTick() {
   if (d.clientStarted) {
     d.clientGlobals.tickcount = d.tick;
     d.side = Side::Client;
+    d.networking.Transmit(d.edicts, MAX_EDICTS);
     d.userMessages.Deliver(d.clientDLL);
     d.clientDLL->PredictCommand(d.cmd, d.paused);
     EngineSurface().BeginFrame();
@@ -447,6 +458,18 @@ IServerGameDLL* CEngineHost::ServerDLL() const { return m_pImpl->serverDLL; }
 IServerGameClients* CEngineHost::ServerClients() const { return m_pImpl->serverClients; }
 IBaseClientDLL* CEngineHost::ClientDLL() const { return m_pImpl->clientDLL; }
 CreateInterfaceFn CEngineHost::EngineFactory() const { return EngineFactoryImpl; }
+CreateInterfaceFn CEngineHost::ClientModuleFactory() const { return m_pImpl->clientFactory; }
+
+bool CEngineHost::ReceiveSnapshot(const void* data, int bytes) {
+  Impl& d = *m_pImpl;
+  const Side saved = d.side;
+  d.side = Side::Client;
+  const bool applied = d.networking.Receive(data, bytes);
+  d.side = saved;
+  return applied;
+}
+int CEngineHost::LastSnapshotEntries() const { return m_pImpl->networking.LastSnapshotEntries(); }
+
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
 int CEngineHost::ModelCacheLockDepth() const { return m_pImpl->modelCache.LockDepth(); }
 

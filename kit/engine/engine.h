@@ -63,6 +63,14 @@ class CEngineHost {
   IBaseClientDLL* ClientDLL() const;
   // The factory the modules were given: the engine's interfaces by version string.
   CreateInterfaceFn EngineFactory() const;
+  // The client module's CreateInterface (null without a client).
+  CreateInterfaceFn ClientModuleFactory() const;
+
+  // The client decodes a snapshot as if the server had sent it (tests, fuzzing); false when it
+  // was rejected, leaving the client's entities as they were.
+  bool ReceiveSnapshot(const void* data, int bytes);
+  // Entries in the snapshot of the last tick (entities created, changed or removed).
+  int LastSnapshotEntries() const;
 
   // Test controls.
   void FailNextEntityAllocations(int count);

@@ -10,6 +10,7 @@
 #include "engine.h"
 #include "globalvars.h"
 #include "mdlcache.h"
+#include "networking.h"
 #include "trace.h"
 #include "usercmd.h"
 #include "usermessagequeue.h"
@@ -28,6 +29,7 @@ struct CEngineHost::Impl {
   IServerGameDLL* serverDLL = nullptr;
   IServerGameClients* serverClients = nullptr;
   IBaseClientDLL* clientDLL = nullptr;
+  CreateInterfaceFn clientFactory = nullptr;
   bool serverStarted = false;
   bool clientStarted = false;
   std::vector<std::string> withheld;
@@ -38,6 +40,9 @@ struct CEngineHost::Impl {
   float tickInterval = 0.015f;
   int tick = 0;
   bool paused = false;
+
+  // Entities from the server to the client.
+  CEngineNetworking networking;
 
   // Edicts and entity memory.
   edict_t edicts[MAX_EDICTS];

@@ -31,7 +31,7 @@ class CNetworkVar {
   static_assert(std::is_trivially_copyable_v<T>);
 
  public:
-  explicit CNetworkVar(CNetworkStateOwner* owner, const T& value = T{}) : m_pOwner(owner), m_Value(value) {}
+  explicit CNetworkVar(CNetworkStateOwner* owner, const T& value = T{}) : m_Value(value), m_pOwner(owner) {}
   CNetworkVar(const CNetworkVar&) = delete;
   CNetworkVar& operator=(const CNetworkVar&) = delete;
 
@@ -55,6 +55,7 @@ class CNetworkVar {
   T& GetForModify() { return m_Value; }
 
  private:
-  CNetworkStateOwner* m_pOwner;
+  // The value comes first, so a network table's offset of the field is the offset of its value.
   T m_Value;
+  CNetworkStateOwner* m_pOwner;
 };

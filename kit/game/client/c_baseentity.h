@@ -1,39 +1,42 @@
 // C_BaseEntity: the root of every client entity.
 #pragma once
 
+#include <cstddef>
+
+#include "datamap.h"
 #include "ehandle.h"
+#include "iclientnetworkable.h"
 #include "mathlib/vector.h"
 #include "networkvar.h"
 #include "shareddefs.h"
 
-class ClientClass;
-
 class IClientUnknown : public IHandleEntity {};
-
-class IClientNetworkable {
- public:
-  virtual ClientClass* ClientNetworkClass() = 0;
-  virtual int entindex() const = 0;
-  virtual void Release() = 0;
-
- protected:
-  ~IClientNetworkable() = default;
-};
 
 class C_BaseEntity : public IClientUnknown, public IClientNetworkable, public CNetworkStateOwner {
  public:
   C_BaseEntity();
   ~C_BaseEntity() override;
 
+  // Client entities live in memory from the engine's allocator (see c_entityalloc.h); the
+  // deleting destructor hands it back there.
+  static void operator delete(void* mem);
+
   virtual bool IsPlayer() const { return false; }
   // Stores the entity number and enters the entity in the client entity list with the serial.
   virtual bool SetupNetworkedEntity(int entnum, int serialNum);
+  // The class's prediction map, chained to its base class's.
+  virtual datamap_t* PredictionMap() { return &m_PredMap; }
+  // The entity class name: the class-map name of the prediction map's class, else the
+  // run-time type name. Worked out once.
+  const char* GetClassname();
 
   // IHandleEntity / IClientNetworkable
   const CBaseHandle& GetRefEHandle() const override { return m_RefEHandle; }
   ClientClass* ClientNetworkClass() override { return nullptr; }
   int entindex() const override { return m_index; }
   void Release() override;
+  void* GetDataTableBasePtr() override { return this; }
+  void PostDataUpdate(DataUpdateType_t /*updateType*/) override {}
 
   void SetRefEHandle(const CBaseHandle& handle) { m_RefEHandle = handle; }
   void SetIndex(int index) { m_index = index; }
@@ -51,6 +54,8 @@ class C_BaseEntity : public IClientUnknown, public IClientNetworkable, public CN
   void SetMoveParent(C_BaseEntity* parent);
   virtual int GetHealth() const { return m_iHealth; }
 
+  static datamap_t m_PredMap;
+
  public:
   CNetworkVar<int> m_fEffects{this, 0};
   int m_iEFlags = 0;
@@ -64,4 +69,5 @@ class C_BaseEntity : public IClientUnknown, public IClientNetworkable, public CN
   CBaseHandle m_RefEHandle;
   C_BaseEntity* m_pMoveParent = nullptr;
   int m_index = -1;
+  const char* m_pszClassname = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "cliententitylist.h"
 
+#include "icliententitylist.h"
+#include "tier1/interface.h"
+
 bool CClientEntityList::AddNetworkableEntity(C_BaseEntity* entity, int entnum, int serialNum) {
   if (entnum < 0 || entnum >= MAX_CLIENT_EDICTS) return false;
   if (m_pEntities[entnum] && m_pEntities[entnum] != entity) RemoveEntity(m_pEntities[entnum]);
@@ -52,3 +55,18 @@ CClientEntityList& ClientEntityList() {
 }
 
 IHandleEntity* CBaseHandle::Get() const { return ClientEntityList().LookupEntity(*this); }
+
+namespace {
+
+// The engine's view of the list.
+class CClientEntityListInterface final : public IClientEntityList {
+ public:
+  IClientNetworkable* GetClientNetworkable(int entnum) override { return ClientEntityList().GetBaseEntity(entnum); }
+};
+
+CClientEntityListInterface g_ClientEntityListInterface;
+
+}  // namespace
+
+EXPOSE_SINGLE_INTERFACE_GLOBALVAR(CClientEntityListInterface, IClientEntityList, VCLIENTENTITYLIST_INTERFACE_VERSION,
+                                  g_ClientEntityListInterface);

@@ -1,5 +1,7 @@
 #include "c_basehlplayer.h"
 #include "cdll_int.h"
+#include "client_class.h"
+#include "cliententitylist.h"
 #include "clientinterfaces.h"
 #include "clientshadowmgr.h"
 #include "engine/ishadowmgr.h"
@@ -36,7 +38,7 @@ bool ConnectClientInterfaces(CreateInterfaceFn factory) {
   return ConnectInterfaces(factory, hud, 2, "client");
 }
 
-ClientClass* ClientClassListHead() { return nullptr; }
+ClientClass* ClientClassListHead() { return ClientClassList(); }
 
 bool InitClientSystems() {
   if (!ClientShadowMgr().InitSystem()) return false;
@@ -66,6 +68,20 @@ void RunClientFrame() {
 }
 
 void WriteClientTrace(ITraceWriter& out) {
+  out.BeginArray("entities");
+  const CClientEntityList& list = ClientEntityList();
+  for (int i = 0, last = list.GetHighestEntityIndex(); i <= last; ++i) {
+    C_BaseEntity* entity = list.GetBaseEntity(i);
+    if (!entity) continue;
+    const ClientClass* networkClass = entity->ClientNetworkClass();
+    out.BeginObject(nullptr);
+    out.Int("index", i);
+    out.Int("serial", list.GetSerialNumber(i));
+    out.String("class", entity->GetClassname());
+    out.String("networkClass", networkClass ? networkClass->GetName() : "");
+    out.EndObject();
+  }
+  out.EndArray();
   out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
   out.BeginObject("hud");
   if (const auto* health = dynamic_cast<const CHudHealth*>(gHUD.FindElement("CHudHealth"))) {

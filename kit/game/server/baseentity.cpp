@@ -19,6 +19,9 @@ ServerClass* CServerNetworkProperty::GetServerClass() {
   return m_pServerClass;
 }
 
+// Send tables read the entity from its most derived class's start, which is CBaseEntity's.
+const void* CServerNetworkProperty::GetDataTableBasePtr() { return m_pOuter; }
+
 const char* CServerNetworkProperty::GetClassName() const { return m_pOuter->GetClassname(); }
 
 int CServerNetworkProperty::entindex() const { return m_pEdict ? engine->IndexOfEdict(m_pEdict) : -1; }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "collisionproperty.h"
 #include "iserverentity.h"
 #include "mathlib/vector.h"
 #include "networkvar.h"
@@ -24,6 +25,7 @@ class CServerNetworkProperty final : public IServerNetworkable {
   const char* GetClassName() const override;
   void Release() override;
   CBaseEntity* GetBaseEntity() override { return m_pOuter; }
+  const void* GetDataTableBasePtr() override;
 
   void AttachEdict(edict_t* edict) { m_pEdict = edict; }
   int entindex() const;
@@ -62,6 +64,7 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   // Records the class name and enters the entity in the entity list with an edict.
   void CompleteCreation(const char* className);
   CServerNetworkProperty* NetworkProp() { return &m_Network; }
+  CCollisionProperty* CollisionProp() { return &m_Collision; }
   edict_t* edict() const { return m_Network.GetEdict(); }
   int entindex() const { return m_Network.entindex(); }
   const char* GetClassname() const { return m_iClassname; }
@@ -110,6 +113,7 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
 
  private:
   CServerNetworkProperty m_Network{this};
+  CCollisionProperty m_Collision;
   CBaseHandle m_RefEHandle;
   CBaseEntity* m_pMoveParent = nullptr;
   const char* m_iClassname = "";

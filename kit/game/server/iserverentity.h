@@ -2,11 +2,9 @@
 #pragma once
 
 #include "ehandle.h"
+#include "iservernetworkable.h"
 
-struct edict_t;
-class ServerClass;
 class CBaseEntity;
-class IServerNetworkable;
 
 class IServerUnknown : public IHandleEntity {
  public:
@@ -15,17 +13,3 @@ class IServerUnknown : public IHandleEntity {
 };
 
 class IServerEntity : public IServerUnknown {};
-
-class IServerNetworkable {
- public:
-  virtual IHandleEntity* GetEntityHandle() = 0;
-  virtual ServerClass* GetServerClass() = 0;
-  virtual edict_t* GetEdict() const = 0;
-  virtual const char* GetClassName() const = 0;
-  // Destroys the entity and returns its memory.
-  virtual void Release() = 0;
-  virtual CBaseEntity* GetBaseEntity() = 0;
-
- protected:
-  ~IServerNetworkable() = default;
-};

@@ -1,5 +1,6 @@
 #include "datacache/imdlcache.h"
 #include "hl2_player.h"
+#include "server_class.h"
 #include "serverinterfaces.h"
 #include "tier1/interfacehelpers.h"
 
@@ -12,7 +13,7 @@ bool ConnectServerInterfaces(CreateInterfaceFn engineFactory) {
   return ConnectInterfaces(engineFactory, requests, 1, "server");
 }
 
-ServerClass* ServerClassListHead() { return nullptr; }
+ServerClass* ServerClassListHead() { return ServerClassList(); }
 
 void WriteServerTrace(ITraceWriter& out) {
   auto* player = static_cast<CHL2_Player*>(UTIL_GetLocalPlayer());

@@ -1,0 +1,16 @@
+// CBaseAnimating: an entity with a model.
+#pragma once
+
+#include "baseentity.h"
+
+class CBaseAnimating : public CBaseEntity {
+ public:
+  // Gives the entity the model (precached on the way); an empty name clears it.
+  void SetModel(const char* modelName);
+  const char* GetModelName() const { return m_ModelName; }
+  int GetModelIndex() const { return m_nModelIndex; }
+
+ private:
+  const char* m_ModelName = "";
+  int m_nModelIndex = -1;
+};
