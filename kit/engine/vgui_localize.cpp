@@ -6,7 +6,7 @@
 
 #include "engine_internal.h"
 #include "tier0/dbg.h"
-#include "tier1/keyvaluetext.h"
+#include "tier1/KeyValues.h"
 
 namespace {
 
@@ -47,20 +47,20 @@ bool CVGuiLocalize::AddFile(const char* fileName) {
   }
   const CEngineHost::Impl* active = ActiveEngine();
   const std::string path = (active ? active->gameDir : std::string(".")) + "/" + fileName;
-  KeyValueText file;
+  KeyValues file;
   std::string error;
   if (!file.LoadFromFile(path.c_str(), &error)) {
-    Warning("localize: %s %s; its tokens are not available\n", fileName, error.c_str());
+    Warning("localize: %s: %s; its tokens are not available\n", fileName, error.c_str());
     return false;
   }
-  const KeyValueText* tokens = file.Find("Tokens");
+  const KeyValues* tokens = file.FindKey("Tokens");
   if (!tokens || !tokens->IsSection()) {
     Warning("localize: %s has no \"Tokens\" section\n", fileName);
     return false;
   }
-  for (const KeyValueText& token : tokens->Children()) {
-    if (token.IsSection()) continue;
-    m_Tokens[token.Name()] = WideFromUtf8(token.Value());
+  for (int i = 0; i < tokens->GetChildCount(); ++i) {
+    const KeyValues* token = tokens->GetChild(i);
+    if (!token->IsSection()) m_Tokens[token->GetName()] = WideFromUtf8(token->GetValue());
   }
   return true;
 }

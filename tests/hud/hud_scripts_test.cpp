@@ -8,7 +8,7 @@
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
 #include "hud_fixture.h"
-#include "tier1/keyvaluetext.h"
+#include "tier1/scripttokenizer.h"
 #include "vgui_localize.h"
 
 namespace {
@@ -21,48 +21,37 @@ float FloatVar(vgui::Panel& panel, const char* name) {
   return value.a;
 }
 
-TEST(KeyValueText, ReadsNestedSectionsWithKeysWithoutRegardToCase) {
-  const char text[] = "\"root\" // comment\n{ a 1 \"Sub Section\" { \"key\" \"two words\" } }";
-  KeyValueText root;
-  std::string error;
-  ASSERT_TRUE(root.Parse(text, strlen(text), &error)) << error;
-  EXPECT_EQ(root.Name(), "root");
-  ASSERT_NE(root.Find("A"), nullptr);
-  EXPECT_EQ(root.Find("a")->Value(), "1");
-  const KeyValueText* sub = root.Find("sub section");
-  ASSERT_NE(sub, nullptr);
-  EXPECT_TRUE(sub->IsSection());
-  EXPECT_EQ(sub->Find("KEY")->Value(), "two words");
-  EXPECT_EQ(root.Find("missing"), nullptr);
+TEST(ScriptTokenizer, SplitsWordsQuotedTextAndBracesAndCountsLines) {
+  const char text[] = "event A // comment { }\n{ \"two words\" 0.5 }\n";
+  CScriptTokenizer tokens(text, strlen(text));
+  std::string word;
+  std::vector<std::string> seen;
+  for (CScriptTokenizer::Kind kind; (kind = tokens.Next(&word)) != CScriptTokenizer::TOKEN_END;) {
+    ASSERT_NE(kind, CScriptTokenizer::TOKEN_ERROR) << tokens.Error();
+    seen.push_back(kind == CScriptTokenizer::TOKEN_WORD ? word : kind == CScriptTokenizer::TOKEN_OPEN ? "{" : "}");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"event", "A", "{", "two words", "0.5", "}"}));
+  EXPECT_EQ(tokens.Line(), 3);
 }
 
-TEST(KeyValueText, DamagedTextIsRefusedWholeWithWhere) {
-  KeyValueText kept;
-  std::string error;
-  ASSERT_TRUE(kept.Parse("k { a 1 }", 9, &error));
-  std::string deep;
-  for (int i = 0; i < 40; ++i) deep += "a { ";
-  struct Case {
+TEST(ScriptTokenizer, BadTokensAreErrorsWithAReason) {
+  const struct {
     std::string text;
     const char* reason;
   } cases[] = {
-      {"", "line 1: expected a name"},
-      {"root", "expected \"{\" after the name"},
-      {"root { a \"1 }", "a quoted string is not closed"},
-      {"root { a 1", "a section is not closed"},
-      {"root { a }", "expected a value or a section"},
-      {"root { } extra", "text after the end"},
-      {"root {\n\n a", "line 3: expected a value or a section"},
-      {"root { a " + std::string(2000, 'x') + " }", "a word is too long"},
-      {"root { " + deep, "sections nest too deeply"},
-      {std::string("root { a \0 }", 12), "a NUL byte in the text"},
+      {"\"open", "a quoted string is not closed"},
+      {std::string(2000, 'x'), "a word is too long"},
+      {"\"" + std::string(2000, 'x') + "\"", "a quoted string is too long"},
+      {std::string("a \0 b", 5), "a NUL byte in the text"},
   };
-  for (const Case& c : cases) {
-    error.clear();
-    EXPECT_FALSE(kept.Parse(c.text.data(), c.text.size(), &error)) << c.text;
-    EXPECT_TRUE(Contains(error, c.reason)) << c.text << ": " << error;
-    EXPECT_EQ(kept.Name(), "k");
-    EXPECT_EQ(kept.Find("a")->Value(), "1");
+  for (const auto& c : cases) {
+    CScriptTokenizer tokens(c.text.data(), c.text.size());
+    std::string word;
+    CScriptTokenizer::Kind kind;
+    while ((kind = tokens.Next(&word)) == CScriptTokenizer::TOKEN_WORD) {
+    }
+    EXPECT_EQ(kind, CScriptTokenizer::TOKEN_ERROR) << c.text.substr(0, 20);
+    EXPECT_STREQ(tokens.Error(), c.reason);
   }
 }
 
@@ -71,7 +60,7 @@ class HudScripts : public HudTest {};
 TEST_F(HudScripts, MissingManifestFallsBackToTheDefaultScript) {
   StartWithFiles({{"scripts/hudanimations_manifest.txt", nullptr}});
   EXPECT_TRUE(Contains(host.TakeOutput(),
-                       "hud animations: scripts/hudanimations_manifest.txt cannot be read; loading "
+                       "hud animations: scripts/hudanimations_manifest.txt: cannot open the file; loading "
                        "scripts/HudAnimations.txt instead"));
   EXPECT_TRUE(Controller().HasSequence("HealthLow"));
 }
@@ -83,7 +72,7 @@ TEST_F(HudScripts, DamagedScriptIsLeftOutAndTheOthersLoad) {
       {"scripts/b.txt", "event Second { Animate HudHealth alpha 1 Spline 0 0 }"},
   });
   const std::string output = host.TakeOutput();
-  EXPECT_TRUE(Contains(output, "hud animations: scripts/b.txt line 1: Animate: unknown interpolator"));
+  EXPECT_TRUE(Contains(output, "hud animations: scripts/b.txt: line 1: Animate: unknown interpolator"));
   EXPECT_TRUE(Contains(output, "hud animations: refusing \"../x.txt\""));
   EXPECT_TRUE(Controller().HasSequence("First"));
   EXPECT_FALSE(Controller().HasSequence("Second"));
@@ -214,14 +203,14 @@ TEST_F(HudScripts, LocaliserReadsTokensAndKeepsThemWhenAFileIsDamaged) {
   EXPECT_FALSE(localize.AddFile("resource/damaged.txt"));
   EXPECT_FALSE(localize.AddFile("../outside.txt"));
   const std::string output = host.TakeOutput();
-  EXPECT_TRUE(Contains(output, "localize: resource/damaged.txt line 1:")) << output;
+  EXPECT_TRUE(Contains(output, "localize: resource/damaged.txt: line 1:")) << output;
   EXPECT_TRUE(Contains(output, "localize: refusing \"../outside.txt\""));
   EXPECT_EQ(std::wstring(localize.Find("#Hud_OXYGEN")), L"OXYGEN");
 }
 
 TEST_F(HudScripts, MissingResourceFileLeavesTheBuiltInTexts) {
   StartWithFiles({{"scripts/HudAnimations.txt", kQuietAnimations}, {"resource/game_english.txt", nullptr}});
-  EXPECT_TRUE(Contains(host.TakeOutput(), "localize: resource/game_english.txt cannot be read"));
+  EXPECT_TRUE(Contains(host.TakeOutput(), "localize: resource/game_english.txt: cannot open the file"));
   Health().SetActive(false);
   Player().m_HL2Local.m_flSuitPower = 50.0f;
   Player().m_HL2Local.m_bitsActiveDevices = 4;

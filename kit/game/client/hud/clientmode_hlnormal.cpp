@@ -3,7 +3,7 @@
 #include "gamefiles.h"
 #include "hud/hud.h"
 #include "tier0/dbg.h"
-#include "tier1/keyvaluetext.h"
+#include "tier1/KeyValues.h"
 
 namespace {
 constexpr const char* kHudLayout = "scripts/HudLayout.res";
@@ -21,16 +21,17 @@ void CBaseViewport::ReloadScheme() {
 void CBaseViewport::ApplyLayout() {
   std::string path;
   if (!GameFilePath(kHudLayout, "hud layout", &path)) return;
-  KeyValueText layout;
+  KeyValues layout;
   std::string error;
   if (!layout.LoadFromFile(path.c_str(), &error)) {
-    Warning("hud layout: %s %s; the HUD keeps its defaults\n", kHudLayout, error.c_str());
+    Warning("hud layout: %s: %s; the HUD keeps its defaults\n", kHudLayout, error.c_str());
     return;
   }
-  for (const KeyValueText& section : layout.Children()) {
+  for (int i = 0; i < layout.GetChildCount(); ++i) {
     // Sections for panels this HUD does not have are left alone.
-    vgui::Panel* panel = section.IsSection() ? FindChildByName(section.Name().c_str()) : nullptr;
-    if (panel) panel->ApplySettings(section, kHudLayout);
+    const KeyValues* section = layout.GetChild(i);
+    vgui::Panel* panel = section->IsSection() ? FindChildByName(section->GetName()) : nullptr;
+    if (panel) panel->ApplySettings(*section, kHudLayout);
   }
 }
 

@@ -9,7 +9,8 @@
 #include "cdll_int.h"
 #include "gamefiles.h"
 #include "tier0/dbg.h"
-#include "tier1/keyvaluetext.h"
+#include "tier1/KeyValues.h"
+#include "tier1/scripttokenizer.h"
 
 extern IVEngineClient* engine;
 
@@ -57,16 +58,17 @@ bool ReadTime(const std::string& text, float* out) {
 void AnimationController::LoadScripts() {
   m_Sequences.clear();
   std::string path;
-  KeyValueText manifest;
+  KeyValues manifest;
   std::string error;
   if (!GameFilePath(kManifest, "hud animations", &path)) return;
   if (!manifest.LoadFromFile(path.c_str(), &error)) {
-    Warning("hud animations: %s %s; loading %s instead\n", kManifest, error.c_str(), kDefaultScript);
+    Warning("hud animations: %s: %s; loading %s instead\n", kManifest, error.c_str(), kDefaultScript);
     LoadScriptFile(kDefaultScript);
     return;
   }
-  for (const KeyValueText& entry : manifest.Children()) {
-    if (!entry.IsSection() && Equal(entry.Name().c_str(), "file")) LoadScriptFile(entry.Value().c_str());
+  for (int i = 0; i < manifest.GetChildCount(); ++i) {
+    const KeyValues* entry = manifest.GetChild(i);
+    if (!entry->IsSection() && Equal(entry->GetName(), "file")) LoadScriptFile(entry->GetValue());
   }
 }
 
@@ -76,9 +78,9 @@ bool AnimationController::LoadScriptFile(const char* fileName) {
   std::string text;
   std::string error;
   std::vector<Sequence> sequences;
-  if (!ReadScriptFile(path.c_str(), KeyValueText::MAX_TEXT, &text, &error) ||
+  if (!ReadScriptFile(path.c_str(), KeyValues::MAX_TEXT, &text, &error) ||
       !ParseScript(text.data(), text.size(), &sequences, &error)) {
-    Warning("hud animations: %s %s; its sequences are not loaded\n", fileName, error.c_str());
+    Warning("hud animations: %s: %s; its sequences are not loaded\n", fileName, error.c_str());
     return false;
   }
   // A later script's sequence of the same name takes the place of the earlier one.

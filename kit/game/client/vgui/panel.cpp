@@ -10,7 +10,7 @@
 
 #include "mathlib/truncate.h"
 #include "tier0/dbg.h"
-#include "tier1/keyvaluetext.h"
+#include "tier1/KeyValues.h"
 #include "vgui/vgui_int.h"
 
 namespace vgui {
@@ -187,27 +187,28 @@ bool Panel::SetAnimationValue(const PanelAnimationVar& var, const AnimationValue
   return true;
 }
 
-void Panel::ApplySettings(const KeyValueText& settings, const char* source) {
+void Panel::ApplySettings(const KeyValues& settings, const char* source) {
   int* const position[] = {&m_nX, &m_nY, &m_nWide, &m_nTall};
   const char* const positionKeys[] = {"xpos", "ypos", "wide", "tall"};
-  for (const KeyValueText& key : settings.Children()) {
+  for (int k = 0; k < settings.GetChildCount(); ++k) {
+    const KeyValues& key = *settings.GetChild(k);
     if (key.IsSection()) continue;
-    const char* text = key.Value().c_str();
+    const char* text = key.GetValue();
     bool known = false;
     bool read = true;
     for (int i = 0; i < 4; ++i) {
-      if (strcasecmp(key.Name().c_str(), positionKeys[i]) != 0) continue;
+      if (strcasecmp(key.GetName(), positionKeys[i]) != 0) continue;
       const char* rest;
       int value;
       known = true;
       read = ReadInt(text, INT_MIN, INT_MAX, &rest, &value) && IsBlank(rest);
       if (read) *position[i] = value;
     }
-    if (const PanelAnimationVar* var = known ? nullptr : FindAnimationVar(key.Name().c_str())) {
+    if (const PanelAnimationVar* var = known ? nullptr : FindAnimationVar(key.GetName())) {
       read = SetAnimationVarFromText(*var, text);
     }
     if (!read) {
-      Warning("%s: %s: \"%s\" \"%s\" does not read; the old value stays\n", source, m_szName, key.Name().c_str(), text);
+      Warning("%s: %s: \"%s\" \"%s\" does not read; the old value stays\n", source, m_szName, key.GetName(), text);
     }
   }
 }

@@ -5,7 +5,7 @@
 #include "Color.h"
 #include "vgui/VGUI.h"
 
-class KeyValueText;
+class KeyValues;
 
 namespace vgui {
 
@@ -75,7 +75,7 @@ class Panel {
   // A section of the HUD layout: position and size ("xpos", "ypos", "wide", "tall") and the
   // animation variables by script name. A value that does not read keeps the old one, with a
   // warning that names the layout `source`.
-  void ApplySettings(const KeyValueText& settings, const char* source);
+  void ApplySettings(const KeyValues& settings, const char* source);
 
   float GetAlpha() const { return m_flAlpha; }
   void GetPos(int* x, int* y) const;
