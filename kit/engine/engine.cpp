@@ -14,6 +14,8 @@
 #include "shadowmgr.h"
 #include "tier0/dbg.h"
 #include "tier0/icommandline.h"
+#include "vgui_localize.h"
+#include "vgui_surface.h"
 
 namespace {
 
@@ -173,6 +175,8 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
        static_cast<IMaterialSystemHardwareConfig*>(&MaterialSystemStandIn())},
       {MATERIAL_SYSTEM_INTERFACE_VERSION, static_cast<IMaterialSystem*>(&MaterialSystemStandIn())},
       {ENGINE_SHADOWMGR_INTERFACE_VERSION, static_cast<IShadowMgr*>(&ShadowMgrStandIn())},
+      {VGUI_SURFACE_INTERFACE_VERSION, static_cast<vgui::ISurface*>(&EngineSurface())},
+      {VGUI_LOCALIZE_INTERFACE_VERSION, static_cast<vgui::ILocalize*>(&EngineLocalize())},
   };
   if (returnCode) *returnCode = IFACE_FAILED;
   if (!name || !g_pActive) return nullptr;
@@ -383,6 +387,8 @@ void CEngineHost::Shutdown() {
   MaterialSystemStandIn().Reset();
   ShadowMgrStandIn().Reset();
   SpewOutputFunc(nullptr);
+  EngineLocalize().Clear();
+  EngineSurface().BeginFrame();
   g_pActive = nullptr;
 }
 
@@ -407,8 +413,9 @@ void CEngineHost::RunTick() {
 
   if (d.clientStarted) {
     d.side = Side::Client;
-    d.networking.Transmit(d.edicts, MAX_EDICTS);
+    if (!d.holdSnapshots) d.networking.Transmit(d.edicts, MAX_EDICTS);
     d.userMessages.Deliver(d.clientDLL);
+    EngineSurface().BeginFrame();
     d.clientDLL->HudUpdate(true);
     d.side = Side::Engine;
   }
@@ -471,6 +478,7 @@ bool CEngineHost::ReceiveSnapshot(const void* data, int bytes) {
 int CEngineHost::LastSnapshotEntries() const { return m_pImpl->networking.LastSnapshotEntries(); }
 
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
+void CEngineHost::HoldSnapshots(bool hold) { m_pImpl->holdSnapshots = hold; }
 int CEngineHost::ModelCacheLockDepth() const { return m_pImpl->modelCache.LockDepth(); }
 
 std::string CEngineHost::TakeOutput() {

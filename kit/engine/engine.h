@@ -74,6 +74,8 @@ class CEngineHost {
 
   // Test controls.
   void FailNextEntityAllocations(int count);
+  // While held, no snapshot goes to the client: a test sets the client's entities itself.
+  void HoldSnapshots(bool hold);
   // How deep the model cache's lock is held now.
   int ModelCacheLockDepth() const;
   // With captureOutput: everything printed since the last call.

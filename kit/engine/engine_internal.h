@@ -47,6 +47,7 @@ struct CEngineHost::Impl {
   // Edicts and entity memory.
   edict_t edicts[MAX_EDICTS];
   int entityAllocFailures = 0;
+  bool holdSnapshots = false;
   edict_t* playerEdict = nullptr;
 
   // Console.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "globalvars.h"
@@ -34,12 +35,16 @@ TEST_F(Console, ExecRefusesPaths) {
 }
 
 TEST_F(Console, RefusedValueIsAWarningEventOfTheTick) {
+  // The first frame's HUD announcements are events of the same tick; only warnings count here.
   EngineTest::Console("sv_suppress_viewpunch 5x");
   Tick();
   const Json events = Trace()["events"];
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events.at(0)["type"].AsString(), "warning");
-  EXPECT_EQ(events.at(0)["text"].AsString(), "sv_suppress_viewpunch: \"5x\" is not a number; the value stays \"0\"\n");
+  std::vector<std::string> warnings;
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events.at(i)["type"].AsString() == "warning") warnings.push_back(events.at(i)["text"].AsString());
+  }
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "sv_suppress_viewpunch: \"5x\" is not a number; the value stays \"0\"\n");
 }
 
 TEST_F(Console, PrintsAVariableWithDefaultAndHelp) {

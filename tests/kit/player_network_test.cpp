@@ -58,3 +58,21 @@ TEST_F(PlayerNetwork, SuitPowerIsQuantisedToTenBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The health display follows the server's health through the snapshot: hidden at full health,
+// shown within 0.4 s once damage takes it below 100.
+TEST_F(PlayerNetwork, HealthDisplayFollowsTheServersHealth) {
+  Tick(30);
+  EXPECT_EQ(Trace()["client.hud.healthNumber"].AsInt(), 100);
+  EXPECT_EQ(Trace()["client.hud.healthAlpha"].AsFloat(), 0.0f);
+  Console("sv_cheats 1; hurtme 25; sv_cheats 0");
+  Tick(30);
+  const Json trace = Trace();
+  EXPECT_EQ(trace["client.health"].AsInt(), 75);
+  EXPECT_EQ(trace["client.hud.healthNumber"].AsInt(), 75);
+  EXPECT_EQ(trace["client.hud.healthAlpha"].AsFloat(), 256.0f);
+}
+
+}  // namespace

@@ -9,11 +9,13 @@
 
 namespace {
 
-// The "type name" of each event of the last tick, with its side.
+// The "type name" of each event of the last tick, with its side; the HUD's sequences (its first
+// frame announces the full health and suit power) are not what these tests look at.
 std::vector<std::string> EventNames(const Json& trace) {
   std::vector<std::string> names;
   for (size_t i = 0; i < trace["events"].size(); ++i) {
     const Json& e = trace["events"].at(i);
+    if (e["type"].AsString() == "hudsequence") continue;
     names.push_back(e["side"].AsString() + " " + e["type"].AsString() + " " + e["name"].AsString());
   }
   return names;

@@ -52,7 +52,7 @@ class C_BaseEntity : public IClientUnknown, public IClientNetworkable, public CN
   void RecomputeAbsVelocity();
   C_BaseEntity* GetMoveParent() const { return m_pMoveParent; }
   void SetMoveParent(C_BaseEntity* parent);
-  int GetHealth() const { return m_iHealth; }
+  virtual int GetHealth() const { return m_iHealth; }
 
   static datamap_t m_PredMap;
 

@@ -29,6 +29,8 @@ class C_BasePlayer : public C_BaseEntity {
   const QAngle& PredictedPunchAngleVel() const { return m_vecPredictedPunchAngleVel; }
 
   static C_BasePlayer* GetLocalPlayer();
+  // The same, under the name the HUD uses.
+  static C_BasePlayer* LocalPlayer() { return GetLocalPlayer(); }
 
  public:
   C_PlayerLocalData m_Local{this};

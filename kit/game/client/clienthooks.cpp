@@ -1,17 +1,28 @@
 #include "c_basehlplayer.h"
+#include "cdll_int.h"
 #include "client_class.h"
 #include "cliententitylist.h"
 #include "clientinterfaces.h"
 #include "clientshadowmgr.h"
 #include "engine/ishadowmgr.h"
+#include "globalvars.h"
+#include "hud/clientmode_hlnormal.h"
+#include "hud/hud.h"
+#include "hud/hud_health.h"
+#include "hud/hud_suitpower.h"
 #include "materialsystem/imaterialsystem.h"
 #include "materialsystem/imaterialsystemhardwareconfig.h"
 #include "tier1/interfacehelpers.h"
+#include "vgui/vgui_int.h"
 #include "view.h"
+
+extern CGlobalVars* gpGlobals;
 
 IMaterialSystemHardwareConfig* g_pMaterialSystemHardwareConfig = nullptr;
 IMaterialSystem* materials = nullptr;
 IShadowMgr* shadowmgr = nullptr;
+vgui::ISurface* g_pVGuiSurface = nullptr;
+vgui::ILocalize* g_pVGuiLocalize = nullptr;
 
 bool ConnectClientInterfaces(CreateInterfaceFn factory) {
   const InterfaceRequest rendering[] = {
@@ -20,17 +31,29 @@ bool ConnectClientInterfaces(CreateInterfaceFn factory) {
       {ENGINE_SHADOWMGR_INTERFACE_VERSION, reinterpret_cast<void**>(&shadowmgr)},
   };
   if (!ConnectInterfaces(factory, rendering, 3, "client")) return false;
-  return true;
+  const InterfaceRequest hud[] = {
+      {VGUI_SURFACE_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pVGuiSurface)},
+      {VGUI_LOCALIZE_INTERFACE_VERSION, reinterpret_cast<void**>(&g_pVGuiLocalize)},
+  };
+  return ConnectInterfaces(factory, hud, 2, "client");
 }
 
 ClientClass* ClientClassListHead() { return ClientClassList(); }
 
 bool InitClientSystems() {
   if (!ClientShadowMgr().InitSystem()) return false;
+  // Without the game's texts the HUD falls back to its built-in ones.
+  g_pVGuiLocalize->AddFile("resource/game_english.txt");
+  g_pClientMode->Init();
+  gHUD.Init();
+  gHUD.VidInit();
+  g_pClientMode->GetViewport()->ReloadScheme();
   return true;
 }
 
 void ShutdownClientSystems() {
+  gHUD.Shutdown();
+  g_pClientMode->Shutdown();
   ViewRender().Shutdown();
   ClientShadowMgr().Shutdown();
 }
@@ -38,6 +61,10 @@ void ShutdownClientSystems() {
 void RunClientFrame() {
   ClientShadowMgr().PreRender();
   ViewRender().RenderView();
+  // The HUD on top of the view, on the client's time.
+  g_pClientMode->GetViewportAnimationController()->UpdateAnimations(gpGlobals->curtime);
+  gHUD.Think();
+  gHUD.Paint();
 }
 
 void WriteClientTrace(ITraceWriter& out) {
@@ -56,6 +83,17 @@ void WriteClientTrace(ITraceWriter& out) {
   }
   out.EndArray();
   out.Int("depthTextures", ClientShadowMgr().DepthTextureCount());
+  out.BeginObject("hud");
+  if (const auto* health = dynamic_cast<const CHudHealth*>(gHUD.FindElement("CHudHealth"))) {
+    out.Float("healthAlpha", health->GetAlpha());
+    out.Int("healthNumber", health->GetShownNumber());
+  }
+  if (const auto* suit = dynamic_cast<const CHudSuitPower*>(gHUD.FindElement("CHudSuitPower"))) {
+    out.Float("suitShownPower", suit->GetShownSuitPower());
+    out.Int("suitLowPower", suit->GetShownLowPower());
+    out.Int("suitShownDevices", suit->GetShownActiveDevices());
+  }
+  out.EndObject();
   auto* player = static_cast<C_BaseHLPlayer*>(C_BasePlayer::GetLocalPlayer());
   if (!player) return;
   // What the last snapshot brought of the player.

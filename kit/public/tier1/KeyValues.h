@@ -30,6 +30,8 @@ class KeyValues {
 
   const char* GetName() const { return m_Name.c_str(); }
   bool IsSection() const { return m_bSection; }
+  // The value of a key (empty for a section).
+  const char* GetValue() const { return m_Value.c_str(); }
   // A direct child by name, or null.
   const KeyValues* FindKey(const char* name) const;
   // A child's value; the default when there is no such key or it is a section.

@@ -1,0 +1,236 @@
+// The suit-power display: its think, its bar of lit and dim chunks, the announce of the low
+// quarter, and the device lines, as drawn on the engine's surface.
+#include <gtest/gtest.h>
+
+#include "hud/hud.h"
+#include "hud_fixture.h"
+
+namespace {
+
+const Color kLit(255, 220, 0, 220);  // AuxPowerColor of the game's layout
+const Color kDim(255, 220, 0, 70);
+
+struct Rect {
+  int x0, y0, x1, y1;
+  Color color;
+  bool operator==(const Rect& o) const {
+    return x0 == o.x0 && y0 == o.y0 && x1 == o.x1 && y1 == o.y1 && color == o.color;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Rect& r) {
+  return os << "(" << r.x0 << "," << r.y0 << ")-(" << r.x1 << "," << r.y1 << ") a" << r.color.a();
+}
+
+class HudSuitPower : public HudTest {
+ protected:
+  // Only the suit display paints.
+  void Start(const std::map<std::string, const char*>& files = {}) {
+    std::map<std::string, const char*> all = {{"scripts/HudAnimations.txt", kQuietAnimations}};
+    for (const auto& file : files) all[file.first] = file.second;
+    StartWithFiles(all);
+    Health().SetActive(false);
+  }
+  void Frame(float power, int devices = 0) {
+    Player().m_HL2Local.m_flSuitPower = power;
+    Player().m_HL2Local.m_bitsActiveDevices = devices;
+    Tick();
+  }
+  long long LowPower() const { return Trace()["client.hud.suitLowPower"].AsInt(); }
+  // The announces of the low quarter.
+  std::vector<std::string> LowSequences() const { return Sequences("25"); }
+  // The rectangles of the last frame, each with the draw colour it was filled with.
+  static std::vector<Rect> Rects() {
+    std::vector<Rect> rects;
+    Color color;
+    for (const SurfaceCall& call : Calls()) {
+      if (call.kind == SurfaceCall::SET_COLOR) color = call.color;
+      if (call.kind == SurfaceCall::FILLED_RECT) rects.push_back({call.x0, call.y0, call.x1, call.y1, color});
+    }
+    return rects;
+  }
+  // `count` chunks from the inset of 8, `lit` of them lit.
+  static std::vector<Rect> Bar(int count, int lit, int chunkWidth, int gap, Color dim = kDim) {
+    std::vector<Rect> rects;
+    for (int k = 0; k < count; ++k) {
+      const int x = 8 + (chunkWidth + gap) * k;
+      rects.push_back({x, 8, x + chunkWidth, 18, k < lit ? kLit : dim});
+    }
+    return rects;
+  }
+  // The text drawn in the last frame: "pos x,y" and "print TEXT/length" in order.
+  static std::vector<std::string> TextCalls() {
+    std::vector<std::string> out;
+    for (const SurfaceCall& call : Calls()) {
+      if (call.kind == SurfaceCall::SET_TEXT_POS)
+        out.push_back("pos " + std::to_string(call.x0) + "," + std::to_string(call.y0));
+      if (call.kind == SurfaceCall::PRINT_TEXT) {
+        const std::wstring text = Text(call);
+        out.push_back("print " + std::string(text.begin(), text.end()) + "/" + std::to_string(call.textLen));
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(HudSuitPower, ChunksOfTheGameLayoutAndTheLowQuarter) {
+  Start();
+  Tick();  // the think takes the spawn's full power; full and no device: no announce
+  EXPECT_EQ(Rects(), Bar(6, 6, 10, 2));
+  EXPECT_EQ(LowPower(), -1);
+  struct Case {
+    float power;
+    int lit;
+    int low;
+    std::vector<std::string> announced;
+  } cases[] = {
+      {25.0f, 2, 0, {"SuitAuxPowerIncreasedAbove25"}},
+      {24.9f, 1, 1, {"SuitAuxPowerDecreasedBelow25"}},
+      {8.3f, 0, 1, {}},
+      {8.34f, 1, 1, {}},
+      {100.0f, 6, 1, {}},  // full with no device active: the flag stays
+      {90.0f, 5, 0, {"SuitAuxPowerIncreasedAbove25"}},
+  };
+  for (const Case& c : cases) {
+    Frame(c.power);
+    EXPECT_EQ(Rects(), Bar(6, c.lit, 10, 2)) << c.power;
+    EXPECT_EQ(LowPower(), c.low) << c.power;
+    EXPECT_EQ(LowSequences(), c.announced) << c.power;
+  }
+}
+
+TEST_F(HudSuitPower, EightChunksOfEightWithGapsOfTwo) {
+  Start();
+  SetVar(Suit(), "BarChunkWidth", "8");
+  Frame(30.0f);
+  EXPECT_EQ(Rects(), Bar(8, 2, 8, 2));
+  EXPECT_EQ(LowPower(), 1);
+  Frame(37.5f);
+  EXPECT_EQ(Rects(), Bar(8, 3, 8, 2));
+  EXPECT_EQ(LowPower(), 0);
+}
+
+TEST_F(HudSuitPower, BarNarrowerThanAChunkDrawsNoneAndIsAlwaysLow) {
+  Start();
+  SetVar(Suit(), "BarWidth", "11");
+  Frame(90.0f);
+  EXPECT_TRUE(Rects().empty());
+  EXPECT_EQ(LowPower(), 1);
+  EXPECT_EQ(LowSequences(), std::vector<std::string>{"SuitAuxPowerDecreasedBelow25"});
+}
+
+TEST_F(HudSuitPower, DegenerateChunkSizesStayBounded) {
+  Start();
+  for (const char* width : {"0", "-2", "0.000001"}) {
+    SetVar(Suit(), "BarChunkWidth", width);
+    SetVar(Suit(), "BarChunkGap", "0");
+    Frame(50.0f);
+    EXPECT_LE(Rects().size(), 1000u) << width;
+    Frame(60.0f);
+  }
+}
+
+TEST_F(HudSuitPower, PaintBeforeThePowerIsTakenCountsAsLow) {
+  Start();
+  Frame(-1.0f);  // equal to the shown -1, so the think takes nothing
+  EXPECT_EQ(Trace()["client.hud.suitShownPower"].AsFloat(), -1.0f);
+  EXPECT_EQ(Rects(), Bar(6, 0, 10, 2));
+  EXPECT_EQ(LowSequences(), std::vector<std::string>{"SuitAuxPowerDecreasedBelow25"});
+  EXPECT_EQ(LowPower(), 1);
+}
+
+TEST_F(HudSuitPower, FullPowerAnnouncesWhenADeviceIsActive) {
+  Start();
+  Frame(20.0f);
+  ASSERT_EQ(LowPower(), 1);
+  Frame(100.0f, 1);
+  EXPECT_EQ(LowSequences(), std::vector<std::string>{"SuitAuxPowerIncreasedAbove25"});
+  EXPECT_EQ(LowPower(), 0);
+}
+
+TEST_F(HudSuitPower, ThinkAnnouncesFullPowerAndTheDeviceCount) {
+  Start();
+  Tick();
+  EXPECT_EQ(Sequences("Suit"), std::vector<std::string>{"SuitAuxPowerMax"});
+  gHUD.ResetHud();
+  struct Case {
+    float power;
+    int devices;
+    std::vector<std::string> sequences;
+    int shownDevices;
+  } cases[] = {
+      {50.0f, 0, {"SuitAuxPowerNotMax"}, 0},  // the first think after the reset
+      {40.0f, 1, {"SuitAuxPowerOneItemActive"}, 1},
+      {40.0f, 3, {}, 1},  // the power did not change: no recount
+      {30.0f, 3, {"SuitAuxPowerTwoItemsActive"}, 2},
+      {100.0f, 7, {"SuitAuxPowerMax", "SuitAuxPowerThreeItemsActive"}, 3},
+      {99.0f, 0, {"SuitAuxPowerNotMax", "SuitAuxPowerNoItemsActive"}, 0},
+  };
+  for (const Case& c : cases) {
+    Frame(c.power, c.devices);
+    std::vector<std::string> thinks = Sequences("Suit");
+    std::erase_if(thinks, [](const std::string& name) { return name.find("25") != std::string::npos; });
+    EXPECT_EQ(thinks, c.sequences) << c.power << " " << c.devices;
+    EXPECT_EQ(Trace()["client.hud.suitShownDevices"].AsInt(), c.shownDevices) << c.power << " " << c.devices;
+    EXPECT_EQ(Trace()["client.hud.suitShownPower"].AsFloat(), c.power);
+  }
+}
+
+TEST_F(HudSuitPower, DimChunksTakeTheLowEightBitsOfTheDisabledAlpha) {
+  Start(
+      {{"scripts/HudLayout.res",
+        R"("Resource/HudLayout.res" { HudSuitPower { "AuxPowerColor" "255 220 0 220" "AuxPowerDisabledAlpha" "300" } })"}});
+  Frame(50.0f);
+  EXPECT_EQ(Rects(), Bar(6, 3, 10, 2, Color(255, 220, 0, 44)));
+}
+
+TEST_F(HudSuitPower, DeviceLinesStandUnderEachOtherWithLocalisedOrBuiltInText) {
+  Start({{"resource/game_english.txt", R"("lang" { "Tokens" { "Hud_OXYGEN" "AIR" "Hud_FLASHLIGHT" "TORCH" } })"}});
+  Frame(50.0f, 4 | 1);
+  const std::vector<std::string> breatherAndSprint = {"pos 8,20", "pos 8,40", "print AIR/3", "pos 8,50",
+                                                      "print SPRINT/6"};
+  EXPECT_EQ(TextCalls(), breatherAndSprint);
+  // While the shown count is not 0 the lines follow the bits at each paint.
+  Frame(50.0f, 2);
+  EXPECT_EQ(TextCalls(), (std::vector<std::string>{"pos 8,20", "pos 8,40", "print TORCH/5"}));
+  const std::vector<SurfaceCall> fonts = CallsOf(SurfaceCall::SET_TEXT_FONT);
+  ASSERT_EQ(fonts.size(), 1u);
+  EXPECT_EQ(fonts[0].font, vgui::GetSchemeFont("Default"));
+  EXPECT_EQ(CallsOf(SurfaceCall::SET_TEXT_COLOR).at(0).color, kLit);
+}
+
+TEST_F(HudSuitPower, NoTitleAndNoLinesWithoutAShownDevice) {
+  Start();
+  SetVar(Suit(), "text_xpos", "100");
+  SetVar(Suit(), "text_ypos", "100");
+  Frame(50.0f);
+  EXPECT_EQ(TextCalls(), std::vector<std::string>{"pos 100,100"});
+  // A device that becomes active while the power stays takes no line: the count is not redone.
+  Frame(50.0f, 4);
+  EXPECT_EQ(TextCalls(), std::vector<std::string>{"pos 100,100"});
+  EXPECT_EQ(Trace()["client.hud.suitShownDevices"].AsInt(), 0);
+}
+
+TEST_F(HudSuitPower, NothingWithoutALocalPlayer) {
+  Start();
+  Frame(50.0f);
+  Player().Release();
+  Tick();
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(Suit().NeedsDrawing());
+  EXPECT_EQ(Trace()["client.hud.suitShownPower"].AsFloat(), 50.0f);
+  Suit().DrawPanel();
+  EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(HudSuitPower, TransparentColourAndSteadyPowerSkipThePaint) {
+  Start();
+  SetVar(Suit(), "AuxPowerColor", "255 220 0 0");
+  Frame(50.0f);
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_FALSE(Suit().NeedsDrawing());
+  Player().m_HL2Local.m_flSuitPower = 40.0f;  // differs from the shown power until the think
+  EXPECT_TRUE(Suit().NeedsDrawing());
+}
+
+}  // namespace
