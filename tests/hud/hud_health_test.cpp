@@ -13,7 +13,7 @@ constexpr float kFade = 0.4f;
 float FadeAt(float from, float to, float start, float t) {
   const float end = start + kFade;
   if (t >= end) return to;
-  return from + (to - from) * ((t - start) / (end - start));
+  return from + (to - from) * (t - start) / (end - start);
 }
 
 class HudHealth : public HudTest {

@@ -223,13 +223,14 @@ void AnimationController::UpdateAnimations(float currentTime) {
       m_Animations.erase(m_Animations.begin() + static_cast<long>(i));
       continue;
     }
-    // The linear interpolator: the fraction of the animation's time that has passed.
-    const float pos = (currentTime - animation.startTime) / (animation.endTime - animation.startTime);
+    // The linear interpolator: start + (target - start) x elapsed / duration, in that order.
+    const float elapsed = currentTime - animation.startTime;
+    const float duration = animation.endTime - animation.startTime;
     const AnimationValue& from = animation.startValue;
     const AnimationValue& to = animation.endValue;
+    const auto lerp = [&](float a, float b) { return a + (b - a) * elapsed / duration; };
     panel->SetAnimationValue(*animation.var,
-                             AnimationValue{from.a + (to.a - from.a) * pos, from.b + (to.b - from.b) * pos,
-                                            from.c + (to.c - from.c) * pos, from.d + (to.d - from.d) * pos});
+                             AnimationValue{lerp(from.a, to.a), lerp(from.b, to.b), lerp(from.c, to.c), lerp(from.d, to.d)});
     ++i;
   }
 }
