@@ -205,19 +205,21 @@ TEST_F(ShadowInit, FirstTexturesActualWidthBecomesTheResolution) {
   Tick(2);
   EXPECT_EQ(materialSystem.RenderTargets().size(), kPoolNames.size());
 
-  // Another value remakes the pool, but the depth textures keep the resolution and the first
-  // one's width puts the variable back.
+  // Another value remakes the pool once, at the new side, and the variable keeps it.
   materialSystem.settings.actualWidth = 0;
   Console("r_flashlightdepthres 2048");
   Tick();
   EXPECT_EQ(RenderTargetNames(true), kPoolNames);
   EXPECT_EQ(materialSystem.RenderTargets().size(), 2 * kPoolNames.size());
   EXPECT_EQ(materialSystem.FindRenderTarget("_rt_ShadowDummy")->side, 2048);
-  EXPECT_EQ(materialSystem.FindRenderTarget("_rt_ShadowDepthTexture_0")->side, 512);
-  EXPECT_EQ(mgr.DepthTextureResolution(), 512);
-  EXPECT_EQ(r_flashlightdepthres.GetInt(), 512);
+  EXPECT_EQ(materialSystem.FindRenderTarget("_rt_ShadowDepthTexture_0")->side, 2048);
+  EXPECT_EQ(materialSystem.FindRenderTarget("_rt_ShadowDepthTexture_4")->side, 2048);
+  EXPECT_EQ(mgr.DepthTextureResolution(), 2048);
+  EXPECT_EQ(r_flashlightdepthres.GetInt(), 2048);
   Tick();
   EXPECT_EQ(materialSystem.RenderTargets().size(), 2 * kPoolNames.size());
+  Console("r_flashlightdepthres 1024");
+  Tick();
 }
 
 }  // namespace

@@ -62,7 +62,10 @@ void CClientShadowMgr::PreRender() {
   }
   const bool wanted = r_flashlightdepthtexture.GetInt() != 0;
   if (wanted && m_bDepthTextureActive && r_flashlightdepthres.GetInt() != m_nDepthTextureResolution) {
+    // A new requested side: the pool is remade at it (the first texture's actual width then
+    // settles the resolution), rather than at the old side, which would put the variable back.
     ShutdownDepthTextureShadows();
+    m_nDepthTextureResolution = r_flashlightdepthres.GetInt();
     InitDepthTextureShadows();
   } else if (wanted && !m_bDepthTextureActive) {
     InitDepthTextureShadows();
