@@ -9,6 +9,7 @@
 #include "c_basehlplayer.h"
 #include "clientinterfaces.h"
 #include "engine.h"
+#include "engine_options.h"
 #include "vgui_surface.h"
 
 namespace {
@@ -16,10 +17,7 @@ namespace {
 class HudClient {
  public:
   HudClient() {
-    EngineOptions options;
-    options.args = {"engine", "-game", GAME_CONTENT_DIR, "-quiet"};
-    options.clientFactory = CreateInterface;
-    options.captureOutput = true;
+    EngineOptions options = InProcessClientOptions();
     if (!m_host.Start(options)) {
       fprintf(stderr, "the engine did not start:\n%s", m_host.TakeOutput().c_str());
       return;

@@ -6,6 +6,7 @@
 
 #include "alloc_counter.h"
 #include "engine.h"
+#include "engine_options.h"
 #include "globalvars.h"
 #include "hl2_player.h"
 
@@ -13,11 +14,7 @@ namespace {
 
 void BM_PreCommandThinkAtRest(benchmark::State& state) {
   CEngineHost host;
-  EngineOptions options;
-  options.args = {"engine", "-game", GAME_CONTENT_DIR, "-quiet"};
-  options.serverFactory = CreateInterface;
-  options.withClient = false;
-  options.captureOutput = true;
+  EngineOptions options = InProcessServerOptions();
   if (!host.Start(options)) {
     state.SkipWithError(host.TakeOutput().c_str());
     return;

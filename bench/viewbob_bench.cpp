@@ -12,6 +12,7 @@
 
 #include "alloc_counter.h"
 #include "engine.h"
+#include "engine_options.h"
 #include "entitylist.h"
 #include "globalvars.h"
 #include "hl2_gamemovement.h"
@@ -30,11 +31,7 @@ constexpr float kTime = 12.345f;
 class WalkingPlayer {
  public:
   WalkingPlayer() {
-    EngineOptions options;
-    options.args = {"engine", "-game", GAME_CONTENT_DIR, "-quiet"};
-    options.serverFactory = CreateInterface;
-    options.withClient = false;
-    options.captureOutput = true;
+    EngineOptions options = InProcessServerOptions();
     if (!m_host.Start(options)) {
       fprintf(stderr, "the engine did not start:\n%s", m_host.TakeOutput().c_str());
       return;

@@ -5,16 +5,14 @@
 #include "alloc_counter.h"
 #include "clientshadowmgr.h"
 #include "engine.h"
+#include "engine_options.h"
 #include "viewsetup.h"
 
 namespace {
 
 void BM_ComputeShadowDepthTextures(benchmark::State& state) {
   CEngineHost host;
-  EngineOptions options;
-  options.args = {"engine", "-game", GAME_CONTENT_DIR, "-quiet"};
-  options.clientFactory = CreateInterface;
-  options.captureOutput = true;  // the overfull views warn
+  EngineOptions options = InProcessClientOptions();  // the overfull views warn
   if (!host.Start(options)) {
     state.SkipWithError("the engine did not start");
     return;

@@ -8,6 +8,7 @@
 
 #include "alloc_counter.h"
 #include "engine.h"
+#include "engine_options.h"
 #include "tier1/bitbuf.h"
 
 namespace {
@@ -15,10 +16,7 @@ namespace {
 // A running engine with the client's code in-process and `count` weapons given.
 struct World {
   explicit World(int count) {
-    EngineOptions options;
-    options.args = {"engine", "-game", GAME_CONTENT_DIR, "-quiet"};
-    options.clientFactory = CreateInterface;
-    options.captureOutput = true;
+    EngineOptions options = InProcessClientOptions();
     started = host.Start(options);
     for (int i = 0; i < count; ++i) host.ExecuteNow("give weapon_flashlight");
     host.RunTicks(2);

@@ -23,9 +23,9 @@ struct ButtonCommand {
 };
 
 const ButtonCommand kButtons[] = {
-    {"forward", IN_FORWARD}, {"back", IN_BACK},   {"moveleft", IN_MOVELEFT}, {"moveright", IN_MOVERIGHT},
-    {"jump", IN_JUMP},       {"speed", IN_SPEED}, {"duck", IN_DUCK},         {"attack", IN_ATTACK},
-    {"use", IN_USE},
+    {"forward", IN_FORWARD},     {"back", IN_BACK},     {"moveleft", IN_MOVELEFT},
+    {"moveright", IN_MOVERIGHT}, {"jump", IN_JUMP},     {"speed", IN_SPEED},
+    {"duck", IN_DUCK},           {"attack", IN_ATTACK}, {"use", IN_USE},
 };
 
 bool ParseInt(const char* text, int* out) {
@@ -241,8 +241,13 @@ void PrintJsonFlat(const std::string& json, const CCommand& filter) {
       continue;
     }
     switch (c) {
-      case '"': inString = true; break;
-      case ':': key = token; token.clear(); break;
+      case '"':
+        inString = true;
+        break;
+      case ':':
+        key = token;
+        token.clear();
+        break;
       case '{':
         stack.push_back(path.size());
         if (!key.empty()) path = path.empty() ? key : path + "." + key;
@@ -257,8 +262,12 @@ void PrintJsonFlat(const std::string& json, const CCommand& filter) {
           stack.pop_back();
         }
         break;
-      case '[': arrayDepth = 1; token = "["; break;
-      default: token += c;
+      case '[':
+        arrayDepth = 1;
+        token = "[";
+        break;
+      default:
+        token += c;
     }
   }
 }

@@ -56,9 +56,7 @@ class CEngineServer final : public IVEngineServer, public ITraceEvents {
     return edict->IsFree() ? nullptr : edict;
   }
 
-  int IndexOfEdict(const edict_t* edict) override {
-    return edict ? static_cast<int>(edict - g_pActive->edicts) : -1;
-  }
+  int IndexOfEdict(const edict_t* edict) override { return edict ? static_cast<int>(edict - g_pActive->edicts) : -1; }
 
   void* PvAllocEntPrivateData(size_t size) override {
     if (g_pActive->entityAllocFailures > 0) {
@@ -156,9 +154,12 @@ T* GetModuleInterface(CreateInterfaceFn factory, const char* module, const char*
 
 const char* SideName(Side side) {
   switch (side) {
-    case Side::Server: return "server";
-    case Side::Client: return "client";
-    case Side::Engine: break;
+    case Side::Server:
+      return "server";
+    case Side::Client:
+      return "client";
+    case Side::Engine:
+      break;
   }
   return "engine";
 }
@@ -349,7 +350,8 @@ bool CEngineHost::Start(const EngineOptions& options) {
     if (a[0] == '+') {
       if (!pending.empty()) d.commandBuffer += pending + "\n";
       pending = a.substr(1);
-    } else if (a[0] == '-' && !pending.empty() && !(a.size() > 1 && (isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.'))) {
+    } else if (a[0] == '-' && !pending.empty() &&
+               !(a.size() > 1 && (isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.'))) {
       d.commandBuffer += pending + "\n";
       pending.clear();
     } else if (!pending.empty()) {

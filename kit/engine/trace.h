@@ -9,7 +9,10 @@
 // Writes JSON into a string that keeps its capacity from tick to tick.
 class CJsonWriter final : public ITraceWriter {
  public:
-  void Reset() { m_out.clear(); m_needComma = false; }
+  void Reset() {
+    m_out.clear();
+    m_needComma = false;
+  }
   const std::string& Text() const { return m_out; }
 
   void BeginObject(const char* key) override;
@@ -52,7 +55,10 @@ class CTraceEvents {
   static constexpr int MAX_EVENTS = 128;
 
   void Add(const char* side, const char* type, const char* name, const char* valueKind, const char* valueJson);
-  void Clear() { m_nCount = 0; m_nDropped = 0; }
+  void Clear() {
+    m_nCount = 0;
+    m_nDropped = 0;
+  }
   int Count() const { return m_nCount; }
   const Event& Get(int i) const { return m_Events[i]; }
   int Dropped() const { return m_nDropped; }

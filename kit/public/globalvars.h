@@ -4,8 +4,8 @@
 struct CGlobalVars {
   float realtime = 0.0f;
   int framecount = 0;
-  float curtime = 0.0f;         // while a command is processed or predicted: tick base x interval
-  float frametime = 0.0f;       // one tick interval, or 0 while paused
+  float curtime = 0.0f;    // while a command is processed or predicted: tick base x interval
+  float frametime = 0.0f;  // one tick interval, or 0 while paused
   float interval_per_tick = 0.015f;
   int tickcount = 0;
   int maxClients = 1;

@@ -9,9 +9,7 @@ namespace {
 
 class CCommandLine final : public ICommandLine {
  public:
-  void CreateCmdLine(int argc, const char* const* argv) override {
-    m_parms.assign(argv, argv + argc);
-  }
+  void CreateCmdLine(int argc, const char* const* argv) override { m_parms.assign(argv, argv + argc); }
   int ParmCount() const override { return static_cast<int>(m_parms.size()); }
   const char* GetParm(int index) const override {
     return index >= 0 && index < ParmCount() ? m_parms[index].c_str() : "";

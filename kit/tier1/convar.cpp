@@ -73,8 +73,8 @@ void ConCommandBase::Unregister() {
 ConVar::ConVar(const char* name, const char* defaultValue, int flags, const char* helpText)
     : ConVar(name, defaultValue, flags, helpText, false, 0.0f, false, 0.0f) {}
 
-ConVar::ConVar(const char* name, const char* defaultValue, int flags, const char* helpText,
-               bool hasMin, float minValue, bool hasMax, float maxValue)
+ConVar::ConVar(const char* name, const char* defaultValue, int flags, const char* helpText, bool hasMin, float minValue,
+               bool hasMax, float maxValue)
     : ConCommandBase(name, helpText, flags),
       m_pszDefaultValue(defaultValue ? defaultValue : ""),
       m_bHasMin(hasMin),
@@ -109,8 +109,7 @@ bool ConVar::GetMax(float& maxValue) const {
 bool ConVar::SetValue(const char* text) {
   float value = 0.0f;
   if (!ParseConVarValue(text, &value)) {
-    Warning("%s: \"%s\" is not a number; the value stays \"%s\"\n", GetName(), text ? text : "",
-            GetString());
+    Warning("%s: \"%s\" is not a number; the value stays \"%s\"\n", GetName(), text ? text : "", GetString());
     return false;
   }
   m_pParent->Store(value, text);
@@ -119,8 +118,7 @@ bool ConVar::SetValue(const char* text) {
 
 void ConVar::SetValue(float value) {
   if (!std::isfinite(value)) {
-    Warning("%s: a value that is not finite is refused; the value stays \"%s\"\n", GetName(),
-            GetString());
+    Warning("%s: a value that is not finite is refused; the value stays \"%s\"\n", GetName(), GetString());
     return;
   }
   m_pParent->Store(value, nullptr);
@@ -164,8 +162,7 @@ void ConVar::BecomeParent(const ConCommandBase* previous) {
   m_pParent = this;
 }
 
-ConCommand::ConCommand(const char* name, FnCommandCallback_t callback, const char* helpText,
-                       int flags)
+ConCommand::ConCommand(const char* name, FnCommandCallback_t callback, const char* helpText, int flags)
     : ConCommandBase(name, helpText, flags), m_fnCallback(callback) {
   Register();
 }

@@ -14,9 +14,7 @@
 namespace {
 
 struct CaseLess {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return strcasecmp(a.c_str(), b.c_str()) < 0;
-  }
+  bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
 };
 
 class CCvar final : public ICvar {
@@ -25,8 +23,7 @@ class CCvar final : public ICvar {
     std::vector<ConCommandBase*>& regs = m_names[command->GetName()];
     if (!regs.empty() && regs.front()->IsCommand() != command->IsCommand()) {
       Warning("%s: already registered as a %s; this %s is not joined to it\n", command->GetName(),
-              regs.front()->IsCommand() ? "command" : "variable",
-              command->IsCommand() ? "command" : "variable");
+              regs.front()->IsCommand() ? "command" : "variable", command->IsCommand() ? "command" : "variable");
       command->LinkToParent(command);
       m_orphans.push_back(command);
       return;

@@ -1,9 +1,9 @@
 // Bit buffers: round trips, sign extension, and overflow that never touches memory outside.
+#include "tier1/bitbuf.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "tier1/bitbuf.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Console variables: parsing, bounds, refusal, and the registry joining the two modules' objects.
+#include "tier1/convar.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "engine_fixture.h"
 #include "icvar.h"
 #include "tier0/dbg.h"
-#include "tier1/convar.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ TEST(ConVar, SetFromTextClampsAndTruncates) {
     float value;
     int integer;
   } cases[] = {
-      {&bounded, "0.5", 0.5f, 0},  {&bounded, "5", 1.0f, 1},      {&bounded, "-1", 0.0f, 0},
-      {&bounded, " 1 ", 1.0f, 1},  {&free, "-2.75", -2.75f, -2},  {&free, "0.05", 0.05f, 0},
+      {&bounded, "0.5", 0.5f, 0},         {&bounded, "5", 1.0f, 1},
+      {&bounded, "-1", 0.0f, 0},          {&bounded, " 1 ", 1.0f, 1},
+      {&free, "-2.75", -2.75f, -2},       {&free, "0.05", 0.05f, 0},
       {&free, "3e38", 3e38f, 2147483647}, {&free, "-3e38", -3e38f, -2147483647 - 1},
   };
   for (const Case& c : cases) {

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -51,9 +50,12 @@ TEST(Modules, FactoryAnswersOnlyItsOwnVersionStrings) {
     const char* version;
     bool answers;
   } cases[] = {
-      {"./server.so", "ServerGameDLL009", true},  {"./server.so", "ServerGameClients004", true},
-      {"./server.so", "VClient017", false},       {"./server.so", "ServerGameDLL008", false},
-      {"./client.so", "VClient017", true},        {"./client.so", "ServerGameDLL009", false},
+      {"./server.so", "ServerGameDLL009", true},
+      {"./server.so", "ServerGameClients004", true},
+      {"./server.so", "VClient017", false},
+      {"./server.so", "ServerGameDLL008", false},
+      {"./client.so", "VClient017", true},
+      {"./client.so", "ServerGameDLL009", false},
       {"./client.so", "", false},
   };
   for (const Case& c : cases) {
@@ -71,7 +73,8 @@ TEST(Modules, FactoryAnswersOnlyItsOwnVersionStrings) {
 // The engine executable without one of its modules: the loader's own text and a failing exit.
 TEST(Modules, EngineReportsAMissingModule) {
   const std::string dir = ::testing::TempDir() + "engine_missing_module";
-  const std::string setup = "rm -rf '" + dir + "' && mkdir -p '" + dir + "' && cp engine libtier0.so libvstdlib.so server.so '" + dir + "'";
+  const std::string setup =
+      "rm -rf '" + dir + "' && mkdir -p '" + dir + "' && cp engine libtier0.so libvstdlib.so server.so '" + dir + "'";
   ASSERT_EQ(std::system(setup.c_str()), 0);
   const std::string run = "'" + dir + "/engine' -game '" + ContentDir() + "' 2>&1";
   FILE* pipe = popen(run.c_str(), "r");

@@ -56,14 +56,21 @@ class JsonParser {
       if (m_s[m_i] == '\\' && m_i + 1 < m_s.size()) {
         const char e = m_s[++m_i];
         switch (e) {
-          case 'n': out += '\n'; break;
-          case 't': out += '\t'; break;
-          case 'r': out += '\r'; break;
+          case 'n':
+            out += '\n';
+            break;
+          case 't':
+            out += '\t';
+            break;
+          case 'r':
+            out += '\r';
+            break;
           case 'u':
             out += static_cast<char>(std::strtol(m_s.substr(m_i + 1, 4).c_str(), nullptr, 16));
             m_i += 4;
             break;
-          default: out += e;
+          default:
+            out += e;
         }
         ++m_i;
       } else {

@@ -52,7 +52,8 @@ int BuildRecvTable() {
   g_Props[1] =
       RecvPropInt("m_bitsActiveDevices", NETVAR_OFFSET(C_HL2PlayerLocalData, m_bitsActiveDevices), 4, SPROP_UNSIGNED);
   g_Props[2] = RecvPropFloat("m_flFlashBattery", NETVAR_OFFSET(C_HL2PlayerLocalData, m_flFlashBattery));
-  g_Props[3] = RecvPropInt("m_bDisplayReticle", NETVAR_OFFSET(C_HL2PlayerLocalData, m_bDisplayReticle), 1, SPROP_UNSIGNED);
+  g_Props[3] =
+      RecvPropInt("m_bDisplayReticle", NETVAR_OFFSET(C_HL2PlayerLocalData, m_bDisplayReticle), 1, SPROP_UNSIGNED);
   g_RecvTable.Construct(g_Props, 4, "DT_HL2Local");
   return 1;
 }
@@ -66,8 +67,7 @@ namespace {
 RecvProp g_Props[3];
 int BuildRecvTable() {
   g_Props[0] = RecvPropDataTable("baseclass", 0, 0, &DT_BasePlayer::g_RecvTable);
-  g_Props[1] =
-      RecvPropDataTable("m_HL2Local", NETVAR_OFFSET(C_BaseHLPlayer, m_HL2Local), 0, &DT_HL2Local::g_RecvTable);
+  g_Props[1] = RecvPropDataTable("m_HL2Local", NETVAR_OFFSET(C_BaseHLPlayer, m_HL2Local), 0, &DT_HL2Local::g_RecvTable);
   g_Props[2] = RecvPropInt("m_fIsSprinting", NETVAR_OFFSET(C_BaseHLPlayer, m_fIsSprinting), 1, SPROP_UNSIGNED);
   g_RecvTable.Construct(g_Props, 3, "DT_HL2_Player");
   return 1;

@@ -12,6 +12,7 @@
 #include "hud/hud_suitpower.h"
 #include "materialsystem/imaterialsystem.h"
 #include "materialsystem/imaterialsystemhardwareconfig.h"
+#include "player_trace.h"
 #include "tier1/interfacehelpers.h"
 #include "vgui/vgui_int.h"
 #include "view.h"
@@ -97,10 +98,6 @@ void WriteClientTrace(ITraceWriter& out) {
   auto* player = static_cast<C_BaseHLPlayer*>(C_BasePlayer::GetLocalPlayer());
   if (!player) return;
   // What the last snapshot brought of the player.
-  out.Int("effects", player->GetEffects());
-  out.Float("flashBattery", player->m_HL2Local.m_flFlashBattery);
-  out.Float("suitPower", player->m_HL2Local.m_flSuitPower);
-  out.Int("activeDevices", player->m_HL2Local.m_bitsActiveDevices);
-  out.Int("health", player->GetHealth());
+  WritePlayerStateTrace(out, *player);
   out.Vec("predictedPunchAngleVel", player->PredictedPunchAngleVel());
 }

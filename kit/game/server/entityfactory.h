@@ -68,8 +68,8 @@ struct CEntityFactoryRegistration {
   }
 };
 
-#define LINK_ENTITY_TO_CLASS(mapClassName, DLLClassName)            \
-  static CEntityFactory<DLLClassName> mapClassName##_factory;       \
+#define LINK_ENTITY_TO_CLASS(mapClassName, DLLClassName)      \
+  static CEntityFactory<DLLClassName> mapClassName##_factory; \
   static CEntityFactoryRegistration mapClassName##_factory_reg(&mapClassName##_factory, #mapClassName)
 
 // Creates an entity by its class name (not yet spawned); null when the name is unknown or no

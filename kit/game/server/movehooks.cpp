@@ -1,7 +1,8 @@
 // The server's answers to the shared movement code (movehooks.h).
+#include "movehooks.h"
+
 #include "eiface.h"
 #include "entitylist.h"
-#include "movehooks.h"
 
 extern IVEngineServer* engine;
 

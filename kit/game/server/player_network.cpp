@@ -46,8 +46,8 @@ namespace {
 SendProp g_Props[4];
 int BuildSendTable() {
   g_Props[0] = SendPropFloat("m_flSuitPower", NETVAR_OFFSET(CHL2PlayerLocalData, m_flSuitPower), 10, 0, 0.0f, 100.0f);
-  g_Props[1] = SendPropInt("m_bitsActiveDevices", NETVAR_OFFSET(CHL2PlayerLocalData, m_bitsActiveDevices), 4, 3,
-                           SPROP_UNSIGNED);
+  g_Props[1] =
+      SendPropInt("m_bitsActiveDevices", NETVAR_OFFSET(CHL2PlayerLocalData, m_bitsActiveDevices), 4, 3, SPROP_UNSIGNED);
   g_Props[2] = SendPropFloat("m_flFlashBattery", NETVAR_OFFSET(CHL2PlayerLocalData, m_flFlashBattery));
   g_Props[3] =
       SendPropInt("m_bDisplayReticle", NETVAR_OFFSET(CHL2PlayerLocalData, m_bDisplayReticle), 1, 1, SPROP_UNSIGNED);

@@ -1,5 +1,6 @@
 #include "datacache/imdlcache.h"
 #include "hl2_player.h"
+#include "player_trace.h"
 #include "server_class.h"
 #include "serverinterfaces.h"
 #include "tier1/interfacehelpers.h"
@@ -18,11 +19,7 @@ ServerClass* ServerClassListHead() { return ServerClassList(); }
 void WriteServerTrace(ITraceWriter& out) {
   auto* player = static_cast<CHL2_Player*>(UTIL_GetLocalPlayer());
   if (!player) return;
-  out.Int("effects", player->GetEffects());
-  out.Float("flashBattery", player->m_HL2Local.m_flFlashBattery);
-  out.Float("suitPower", player->m_HL2Local.m_flSuitPower);
-  out.Int("activeDevices", player->m_HL2Local.m_bitsActiveDevices);
-  out.Int("health", player->GetHealth());
+  WritePlayerStateTrace(out, *player);
   out.Bool("wearingSuit", player->IsSuitEquipped());
   out.Bool("flashlightDisabled", player->m_bFlashlightDisabled);
   out.Vec("origin", player->GetAbsOrigin());

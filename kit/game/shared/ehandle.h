@@ -14,7 +14,10 @@ class CBaseHandle {
   int GetEntryIndex() const { return m_Index; }
   int GetSerialNumber() const { return m_Serial; }
   bool IsValid() const { return m_Index != INVALID_INDEX; }
-  void Term() { m_Index = INVALID_INDEX; m_Serial = 0; }
+  void Term() {
+    m_Index = INVALID_INDEX;
+    m_Serial = 0;
+  }
   bool operator==(const CBaseHandle& other) const = default;
 
   // The entity that the handle refers to, or null; defined by each side's entity list.

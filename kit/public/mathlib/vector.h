@@ -15,8 +15,18 @@ struct Vector {
   Vector operator+(const Vector& v) const { return {x + v.x, y + v.y, z + v.z}; }
   Vector operator-(const Vector& v) const { return {x - v.x, y - v.y, z - v.z}; }
   Vector operator*(float f) const { return {x * f, y * f, z * f}; }
-  Vector& operator+=(const Vector& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  Vector& operator-=(const Vector& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
+  Vector& operator+=(const Vector& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  Vector& operator-=(const Vector& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
   bool operator==(const Vector& v) const { return x == v.x && y == v.y && z == v.z; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   float Length2D() const { return std::sqrt(x * x + y * y); }

@@ -11,13 +11,16 @@ class bf_write {
   bf_write(void* data, int bytes) { StartWriting(data, bytes); }
 
   void StartWriting(void* data, int bytes);
-  void Reset() { m_iCurBit = 0; m_bOverflow = false; }
+  void Reset() {
+    m_iCurBit = 0;
+    m_bOverflow = false;
+  }
 
   void WriteOneBit(int value);
   // The low `numbits` (1 to 32) bits of `data`.
   void WriteUBitLong(uint32_t data, int numbits);
   void WriteSBitLong(int32_t data, int numbits);
-  void WriteBitFloat(float value);  // the 32-bit pattern
+  void WriteBitFloat(float value);                                               // the 32-bit pattern
   void WriteByte(int value) { WriteUBitLong(static_cast<uint32_t>(value), 8); }  // the low 8 bits
   void WriteShort(int value) { WriteUBitLong(static_cast<uint32_t>(value), 16); }
   void WriteLong(int32_t value) { WriteUBitLong(static_cast<uint32_t>(value), 32); }

@@ -51,8 +51,8 @@ class ConCommandBase {
 class ConVar : public ConCommandBase {
  public:
   ConVar(const char* name, const char* defaultValue, int flags, const char* helpText);
-  ConVar(const char* name, const char* defaultValue, int flags, const char* helpText, bool hasMin,
-         float minValue, bool hasMax, float maxValue);
+  ConVar(const char* name, const char* defaultValue, int flags, const char* helpText, bool hasMin, float minValue,
+         bool hasMax, float maxValue);
   ~ConVar() override;
 
   bool IsCommand() const override { return false; }
@@ -97,8 +97,7 @@ using FnCommandCallback_t = void (*)(const CCommand& args);
 
 class ConCommand : public ConCommandBase {
  public:
-  ConCommand(const char* name, FnCommandCallback_t callback, const char* helpText = "",
-             int flags = 0);
+  ConCommand(const char* name, FnCommandCallback_t callback, const char* helpText = "", int flags = 0);
   ~ConCommand() override;
 
   bool IsCommand() const override { return true; }

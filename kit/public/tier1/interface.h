@@ -20,12 +20,10 @@ class InterfaceReg {
   static InterfaceReg* s_pInterfaceRegs;
 };
 
-#define EXPOSE_SINGLE_INTERFACE_GLOBALVAR(className, interfaceName, versionName, globalVar) \
-  static void* __Create##className##interfaceName##_interface() {                            \
-    return static_cast<interfaceName*>(&globalVar);                                          \
-  }                                                                                          \
-  static InterfaceReg __g_Create##className##interfaceName##_reg(                            \
-      __Create##className##interfaceName##_interface, versionName)
+#define EXPOSE_SINGLE_INTERFACE_GLOBALVAR(className, interfaceName, versionName, globalVar)                         \
+  static void* __Create##className##interfaceName##_interface() { return static_cast<interfaceName*>(&globalVar); } \
+  static InterfaceReg __g_Create##className##interfaceName##_reg(__Create##className##interfaceName##_interface,    \
+                                                                 versionName)
 
 // The module's factory: the interface registered under `name`, or null.
 DLL_EXPORT void* CreateInterface(const char* name, int* returnCode);

@@ -229,8 +229,8 @@ void AnimationController::UpdateAnimations(float currentTime) {
     const AnimationValue& from = animation.startValue;
     const AnimationValue& to = animation.endValue;
     const auto lerp = [&](float a, float b) { return a + (b - a) * elapsed / duration; };
-    panel->SetAnimationValue(*animation.var,
-                             AnimationValue{lerp(from.a, to.a), lerp(from.b, to.b), lerp(from.c, to.c), lerp(from.d, to.d)});
+    panel->SetAnimationValue(
+        *animation.var, AnimationValue{lerp(from.a, to.a), lerp(from.b, to.b), lerp(from.c, to.c), lerp(from.d, to.d)});
     ++i;
   }
 }
