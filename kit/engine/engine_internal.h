@@ -15,9 +15,6 @@
 #include "usercmd.h"
 #include "usermessagequeue.h"
 
-class CEngineServer;
-class CEngineClient;
-
 // Which module the engine is calling into, for the "side" of events and warnings.
 enum class Side { Engine, Server, Client };
 const char* SideName(Side side);
