@@ -110,6 +110,15 @@ TEST_F(HudSuitPower, EightChunksOfEightWithGapsOfTwo) {
   EXPECT_EQ(LowPower(), 0);
 }
 
+TEST_F(HudSuitPower, LitChunksTakeAHundredthOfThePowerBeforeTheCount) {
+  Start();
+  SetVar(Suit(), "BarWidth", "120");
+  // (15 x 0.01) x 10 + 0.5 falls just short of 2 in single precision; (15 x 10) x 0.01 would not.
+  Frame(15.0f);
+  EXPECT_EQ(Rects(), Bar(10, 1, 10, 2));
+  EXPECT_EQ(LowPower(), 1);
+}
+
 TEST_F(HudSuitPower, BarNarrowerThanAChunkDrawsNoneAndIsAlwaysLow) {
   Start();
   SetVar(Suit(), "BarWidth", "11");
@@ -185,14 +194,17 @@ TEST_F(HudSuitPower, DimChunksTakeTheLowEightBitsOfTheDisabledAlpha) {
 }
 
 TEST_F(HudSuitPower, DeviceLinesStandUnderEachOtherWithLocalisedOrBuiltInText) {
-  Start({{"resource/game_english.txt", R"("lang" { "Tokens" { "Hud_OXYGEN" "AIR" "Hud_FLASHLIGHT" "TORCH" } })"}});
+  Start({{"resource/game_english.txt", R"("lang" { "Tokens" { "Hud_OXYGEN" "AIR" } })"}});
   Frame(50.0f, 4 | 1);
   const std::vector<std::string> breatherAndSprint = {"pos 8,20", "pos 8,40", "print AIR/3", "pos 8,50",
                                                       "print SPRINT/6"};
   EXPECT_EQ(TextCalls(), breatherAndSprint);
-  // While the shown count is not 0 the lines follow the bits at each paint.
-  Frame(50.0f, 2);
-  EXPECT_EQ(TextCalls(), (std::vector<std::string>{"pos 8,20", "pos 8,40", "print TORCH/5"}));
+  // While the shown count is not 0 the lines follow the bits at each paint: breather,
+  // flashlight, sprint, top to bottom.
+  Frame(50.0f, 4 | 2 | 1);
+  const std::vector<std::string> allThree = {
+      "pos 8,20", "pos 8,40", "print AIR/3", "pos 8,50", "print FLASHLIGHT/10", "pos 8,60", "print SPRINT/6"};
+  EXPECT_EQ(TextCalls(), allThree);
   const std::vector<SurfaceCall> fonts = CallsOf(SurfaceCall::SET_TEXT_FONT);
   ASSERT_EQ(fonts.size(), 1u);
   EXPECT_EQ(fonts[0].font, vgui::GetSchemeFont("Default"));
