@@ -119,6 +119,25 @@ TEST_F(HudSuitPower, LitChunksTakeAHundredthOfThePowerBeforeTheCount) {
   EXPECT_EQ(LowPower(), 1);
 }
 
+TEST_F(HudSuitPower, FractionalLayoutIsTruncatedAtEachStep) {
+  Start();
+  const char* const layout[][2] = {
+      {"BarInsetX", "8.7"},   {"BarInsetY", "8.5"},  {"BarChunkWidth", "9.6"}, {"BarChunkGap", "2.5"},
+      {"BarHeight", "9.9"},   {"text_xpos", "3.9"},  {"text_ypos", "-2.5"},    {"text2_xpos", "8.9"},
+      {"text2_ypos", "40.5"}, {"text2_gap", "10.7"},
+  };
+  for (const auto& var : layout) SetVar(Suit(), var[0], var[1]);
+  Frame(50.0f, 4 | 2 | 1);
+  // 80 / 12.1 gives 6 chunks, 3 of them lit; each x is truncated before the next step is added.
+  const int lefts[] = {8, 20, 32, 44, 56, 68};
+  std::vector<Rect> expected;
+  for (int k = 0; k < 6; ++k) expected.push_back({lefts[k], 8, lefts[k] + 9, 17, k < 3 ? kLit : kDim});
+  EXPECT_EQ(Rects(), expected);
+  const std::vector<std::string> lines = {
+      "pos 3,-2", "pos 8,40", "print OXYGEN/6", "pos 8,50", "print FLASHLIGHT/10", "pos 8,60", "print SPRINT/6"};
+  EXPECT_EQ(TextCalls(), lines);
+}
+
 TEST_F(HudSuitPower, BarNarrowerThanAChunkDrawsNoneAndIsAlwaysLow) {
   Start();
   SetVar(Suit(), "BarWidth", "11");
