@@ -205,8 +205,6 @@ TEST_F(ShadowInit, DeviceRestoreRebuildsShadowsAndClearsTheTarget) {
   mgr.DestroyFlashlight(light);
 }
 
-// Last in this file: the manager is a static object, so the resolution it takes here outlives
-// this run of the client.
 TEST_F(ShadowInit, FirstTexturesActualWidthBecomesTheResolution) {
   materialSystem.settings.actualWidth = 512;
   StartEngine(InProcessClientOptions());
