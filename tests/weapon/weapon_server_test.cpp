@@ -122,6 +122,26 @@ TEST_F(WeaponServerTest, HasUsableAmmoWithoutAnyAmmo) {
   EXPECT_TRUE(weapon->CBaseCombatWeapon::HasUsableAmmo());
 }
 
+// The byte offset of a virtual operation's slot in the class's main table. In the Itanium C++
+// ABI a pointer to a virtual member function holds that offset plus one.
+template <class Fn>
+ptrdiff_t SlotOffset(Fn fn) {
+  struct {
+    ptrdiff_t ptr;
+    ptrdiff_t adj;
+  } rep;
+  static_assert(sizeof(rep) == sizeof(fn));
+  memcpy(&rep, &fn, sizeof(rep));
+  return rep.ptr - 1;
+}
+
+TEST(WeaponFlashlightClass, OverridesComeInSlotOrder) {
+  const ptrdiff_t slots[] = {SlotOffset(&CWeaponFlashlight::ServerNetworkClass), SlotOffset(&CWeaponFlashlight::Spawn),
+                             SlotOffset(&CWeaponFlashlight::PrecacheAssets),
+                             SlotOffset(&CWeaponFlashlight::HasUsableAmmo)};
+  for (int i = 1; i < 4; ++i) EXPECT_LT(slots[i - 1], slots[i]) << "override " << i;
+}
+
 TEST(WeaponSendTable, HoldsOnlyTheBaseClassEvenWhenBuiltAgain) {
   const SendTable& table = DT_WeaponFlashlight::g_SendTable;
   for (int build = 0; build < 2; ++build) {
