@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <strings.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "dt_send.h"
 #include "engine_fixture.h"
@@ -164,6 +166,9 @@ TEST(WeaponSendTable, HoldsOnlyTheBaseClassEvenWhenBuiltAgain) {
     EXPECT_EQ(DT_WeaponFlashlight::BuildSendTable(), 1);
     EXPECT_EQ(table.GetProp(0), baseclass);
   }
+  // The module tears the property array down at unload, then the table.
+  EXPECT_FALSE(std::is_trivially_destructible_v<SendProp>);
+  EXPECT_FALSE(std::is_trivially_destructible_v<SendTable>);
 }
 
 TEST(WeaponSendTable, PassThroughProxyHandsTheObjectOn) {
