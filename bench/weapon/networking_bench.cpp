@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "client_class.h"
+#include "cliententitylist.h"
 #include "engine.h"
 #include "engine_options.h"
 #include "tier1/bitbuf.h"
@@ -17,6 +19,7 @@ namespace {
 struct World {
   explicit World(int count) {
     EngineOptions options = InProcessClientOptions();
+    options.keepTraceLine = false;  // the game's tick, not the trace's
     started = host.Start(options);
     for (int i = 0; i < count; ++i) host.ExecuteNow("give weapon_flashlight");
     host.RunTicks(2);
@@ -43,7 +46,10 @@ void BM_DecodeWeaponUpdates(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   World world(count);
   if (!world.started) return state.SkipWithError("engine did not start");
-  // Updates of every weapon (entity numbers from 2 on, serial 1, class 0) in the engine's layout.
+  // Updates of every weapon (entity numbers from 2 on, serial 1) in the engine's layout.
+  C_BaseEntity* first = ClientEntityList().GetBaseEntity(2);
+  if (!first || !first->ClientNetworkClass()) return state.SkipWithError("no weapon on the client");
+  const auto classIndex = static_cast<uint32_t>(first->ClientNetworkClass()->m_ClassID);
   std::vector<unsigned char> data(64 * 1024);
   bf_write out(data.data(), static_cast<int>(data.size()));
   for (int i = 0; i < count; ++i) {
@@ -51,7 +57,7 @@ void BM_DecodeWeaponUpdates(benchmark::State& state) {
     out.WriteUBitLong(static_cast<uint32_t>(2 + i), 16);
     out.WriteOneBit(0);
     out.WriteUBitLong(1, 32);
-    out.WriteUBitLong(0, 16);
+    out.WriteUBitLong(classIndex, 16);
     out.WriteUBitLong(1, 3);
     for (int v = 0; v < 4; ++v) out.WriteSBitLong(i + v, 32);
   }

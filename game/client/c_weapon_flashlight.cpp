@@ -9,7 +9,8 @@
 
 // Start-up, in this order: the prediction map's field list, the class-map entry, the client
 // network class record, the receive table's emptying, its first build. The emptying is constant
-// initialisation, so it can never come after the build.
+// initialisation, so it can never come after the build; the table's tear-down is registered in
+// its place.
 
 namespace {
 

@@ -15,7 +15,8 @@ constexpr Vector kCollisionMaxs(16.0f, 16.0f, 16.0f);
 
 // Start-up, in this order: the factory under its class name, the network class record, the
 // send table's clearing, its first build. The clearing is constant initialisation, so it can
-// never come after the build.
+// never come after the build; its tear-down is registered here, before the properties' in the
+// build, so at unload the properties go first.
 LINK_ENTITY_TO_CLASS(weapon_flashlight, CWeaponFlashlight);
 
 namespace {

@@ -201,6 +201,8 @@ void CEngineHost::Impl::AddEvent(const char* type, const char* name, const char*
 }
 
 void CEngineHost::Impl::WriteTraceLine() {
+  // Nobody reads the line: no JSON is built on the frame path.
+  if (!traceFile && !keepTraceLine) return;
   BuildTraceJson(true);
   if (traceFile) {
     fputs(json.Text().c_str(), traceFile);
@@ -268,6 +270,7 @@ bool CEngineHost::Start(const EngineOptions& options) {
   g_pActive = &d;
   d.withheld = options.withheldInterfaces;
   d.captureOutput = options.captureOutput;
+  d.keepTraceLine = options.keepTraceLine;
   SpewOutputFunc(SpewToTrace);
 
   std::vector<const char*> argv;

@@ -27,6 +27,8 @@ struct EngineOptions {
   std::vector<std::string> withheldInterfaces;
   // Keep every message, warning and error text printed while the engine runs (for tests).
   bool captureOutput = false;
+  // Build each tick's trace line for LastTraceLine() even without a trace file (for tests).
+  bool keepTraceLine = false;
 };
 
 class CEngineHost {

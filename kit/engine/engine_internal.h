@@ -72,6 +72,7 @@ struct CEngineHost::Impl {
   CTraceEvents events;
   bool printEvents = true;
   bool captureOutput = false;
+  bool keepTraceLine = false;
   std::string capturedOutput;
 
   // Console handling (console.cpp).

@@ -44,6 +44,9 @@ class RecvTable {
  public:
   // Empty: no properties, count 0, no name.
   constexpr RecvTable() = default;
+  // Torn down at unload like the module's other static objects; it owns none of its properties,
+  // which have no tear-down of their own.
+  constexpr ~RecvTable() {}
   void Construct(RecvProp* props, int nProps, const char* netTableName);
 
   const char* GetName() const { return m_pNetTableName; }

@@ -17,6 +17,8 @@ using SendTableProxyFn = const void* (*)(const SendProp* prop, const void* struc
 class SendProp {
  public:
   constexpr SendProp() = default;
+  // Torn down at unload like the module's other static objects; nothing to release.
+  constexpr ~SendProp() {}
 
   SendPropType GetType() const { return m_Type; }
   const char* GetName() const { return m_pVarName; }
@@ -47,6 +49,8 @@ class SendTable {
  public:
   // The clearing: no properties, count 0, no name.
   constexpr SendTable() = default;
+  // Torn down at unload like the module's other static objects; it owns none of its properties.
+  constexpr ~SendTable() {}
   // The setting.
   void Construct(SendProp* props, int nProps, const char* netTableName);
 

@@ -21,11 +21,24 @@ void bf_write::WriteOneBit(int value) {
 }
 
 void bf_write::WriteUBitLong(uint32_t data, int numbits) {
-  if (numbits < 1 || numbits > 32 || m_iCurBit + numbits > m_nDataBits) {
+  if (m_bOverflow || numbits < 1 || numbits > 32 || m_iCurBit + numbits > m_nDataBits) {
     m_bOverflow = true;
     return;
   }
-  for (int i = 0; i < numbits; ++i) WriteOneBit((data >> i) & 1u);
+  // A byte at a time: at most five bytes are touched.
+  uint32_t value = numbits == 32 ? data : data & ((1u << numbits) - 1u);
+  int bit = m_iCurBit;
+  for (int left = numbits; left > 0;) {
+    const int offset = bit & 7;
+    const int take = 8 - offset < left ? 8 - offset : left;
+    const auto mask = static_cast<unsigned char>(((1u << take) - 1u) << offset);
+    unsigned char& byte = m_pData[bit >> 3];
+    byte = static_cast<unsigned char>((byte & ~mask) | ((value << offset) & mask));
+    value = take == 32 ? 0 : value >> take;
+    bit += take;
+    left -= take;
+  }
+  m_iCurBit = bit;
 }
 
 void bf_write::WriteSBitLong(int32_t data, int numbits) { WriteUBitLong(static_cast<uint32_t>(data), numbits); }
@@ -69,13 +82,23 @@ int bf_read::ReadOneBit() {
 }
 
 uint32_t bf_read::ReadUBitLong(int numbits) {
-  if (numbits < 1 || numbits > 32 || m_iCurBit + numbits > m_nDataBits) {
+  if (m_bOverflow || numbits < 1 || numbits > 32 || m_iCurBit + numbits > m_nDataBits) {
     m_bOverflow = true;
     m_iCurBit = m_nDataBits;
     return 0;
   }
+  // A byte at a time: at most five bytes are read.
   uint32_t value = 0;
-  for (int i = 0; i < numbits; ++i) value |= static_cast<uint32_t>(ReadOneBit()) << i;
+  int bit = m_iCurBit;
+  for (int got = 0; got < numbits;) {
+    const int offset = bit & 7;
+    const int take = 8 - offset < numbits - got ? 8 - offset : numbits - got;
+    const uint32_t part = (static_cast<uint32_t>(m_pData[bit >> 3]) >> offset) & ((1u << take) - 1u);
+    value |= part << got;
+    bit += take;
+    got += take;
+  }
+  m_iCurBit = bit;
   return value;
 }
 

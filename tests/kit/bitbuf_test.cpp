@@ -61,3 +61,27 @@ TEST(BitBuf, OverflowStopsAtTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every width at every bit offset reads back what was written, and leaves the bits around it.
+TEST(BitBuf, EveryWidthAtEveryOffset) {
+  for (int offset = 0; offset < 8; ++offset) {
+    for (int bits = 1; bits <= 32; ++bits) {
+      unsigned char data[8];
+      memset(data, 0xa5, sizeof(data));
+      const uint32_t value = 0xdeadbeefu >> (32 - bits);
+      bf_write w(data, sizeof(data));
+      for (int i = 0; i < offset; ++i) w.WriteOneBit((0xa5 >> i) & 1);
+      w.WriteUBitLong(value, bits);
+      bf_read r(data, sizeof(data));
+      for (int i = 0; i < offset; ++i) ASSERT_EQ(r.ReadOneBit(), (0xa5 >> i) & 1);
+      ASSERT_EQ(r.ReadUBitLong(bits), value) << offset << " " << bits;
+      // The bits after the field are as they were.
+      const int end = offset + bits;
+      for (int bit = end; bit < 64; ++bit) ASSERT_EQ((data[bit >> 3] >> (bit & 7)) & 1, (0xa5 >> (bit & 7)) & 1);
+    }
+  }
+}
+
+}  // namespace

@@ -42,6 +42,11 @@ TEST_F(Battery, OneUpdateMovesItToTheExactValue) {
       {"empty, lit, paused: 0 is not below 0", 0.0f, true, false, 0.0f, 0.0f, 0},
       {"lit with infinite power recharges", 50.0f, true, true, 0.015f, 50.75f, 1},
       {"lit with infinite power stops at the cap", 99.99f, true, true, 0.015f, 100.0f, 1},
+      // Values where the place of rounding shows: the drain is one double expression, the
+      // recharge a float product and then a float sum.
+      {"lit, drained in double, not in float", 0x1.0c6f7ap-16f, true, false, 0.015f, 0x1.0c6f8p-20f, 1},
+      {"lit, the drain's product is not rounded to float", 0x1.c4fc28p-15f, true, false, 0.015f, 0x1.4727e6p-15f, 1},
+      {"dark, the recharge's product is rounded to float", 0x1.000006p-1f, false, false, 0.015f, 0x1.400004p+0f, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -115,6 +115,22 @@ TEST_F(DamageReport, TypesThatDoNotLastBringOneMoreEmptyMessage) {
   EXPECT_EQ(Update(), "");
 }
 
+// The HUD hears of the damage before the battery step can switch the light off.
+TEST_F(DamageReport, ComesBeforeTheBatteryRunsOut) {
+  Console("ent_create logic_playerproxy");
+  player->AddEffectFlags(EF_DIMLIGHT);
+  player->m_HL2Local.m_flFlashBattery = 0.00001f;
+  player->m_DmgTake = 3.0f;
+  TakeEvents();
+  SetTime(1.0f, 0.015f);
+  player->UpdateClientState();
+  const std::vector<std::string> events = TakeEvents();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].rfind("usermessage Damage ", 0), 0u) << events[0];
+  EXPECT_EQ(events[1], "sound HL2Player.FlashLightOff 1");
+  EXPECT_EQ(events[2], "output OnFlashlightOff 1");
+}
+
 TEST_F(DamageReport, HurtmeFillsTheFieldsAndTheNextCommandReports) {
   Console("hurtme 5");
   EXPECT_EQ(player->m_DmgTake, 0.0f);  // a cheat

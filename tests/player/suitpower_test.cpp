@@ -43,6 +43,11 @@ TEST_F(SuitPower, ChargingWaitsHalfASecondAfterTheLastDevice) {
   SetPower(99.0f);
   Update(3.0f, 0.25f);
   EXPECT_EQ(Power(), 100.0f);
+  // The charge's product stays double up to the one rounding of the sum; rounded first, it
+  // would give 0x1.000004p+6.
+  SetPower(0x1.fe8006p+5f);
+  Update(3.0f, 0.015f);
+  EXPECT_EQ(Power(), 0x1.000002p+6f);
 }
 
 TEST_F(SuitPower, SprintOnTheSpotDrainsOnlyWithStickySprint) {

@@ -7,6 +7,7 @@ EngineOptions DefaultEngineOptions(std::vector<std::string> extraArgs) {
   options.args = {"engine", "-game", ContentDir(), "-quiet"};
   options.args.insert(options.args.end(), extraArgs.begin(), extraArgs.end());
   options.captureOutput = true;
+  options.keepTraceLine = true;
   return options;
 }
 

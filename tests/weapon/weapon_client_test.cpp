@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "c_weapon_flashlight.h"
 #include "classmap.h"
@@ -80,6 +81,9 @@ TEST(WeaponRecvTable, HoldsOnlyTheBaseClassEvenWhenBuiltAgain) {
     EXPECT_EQ(DT_WeaponFlashlight::BuildRecvTable(), 1);
     EXPECT_EQ(table.GetProp(0), baseclass);
   }
+  // At unload the table is torn down; its properties have no tear-down.
+  EXPECT_FALSE(std::is_trivially_destructible_v<RecvTable>);
+  EXPECT_TRUE(std::is_trivially_destructible_v<RecvProp>);
   int object = 0;
   void* out = nullptr;
   DataTableRecvProxy_StaticDataTable(nullptr, &out, &object, 0);

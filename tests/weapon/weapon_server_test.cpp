@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <strings.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "dt_send.h"
 #include "engine_fixture.h"
@@ -122,6 +124,26 @@ TEST_F(WeaponServerTest, HasUsableAmmoWithoutAnyAmmo) {
   EXPECT_TRUE(weapon->CBaseCombatWeapon::HasUsableAmmo());
 }
 
+// The byte offset of a virtual operation's slot in the class's main table. In the Itanium C++
+// ABI a pointer to a virtual member function holds that offset plus one.
+template <class Fn>
+ptrdiff_t SlotOffset(Fn fn) {
+  struct {
+    ptrdiff_t ptr;
+    ptrdiff_t adj;
+  } rep;
+  static_assert(sizeof(rep) == sizeof(fn));
+  memcpy(&rep, &fn, sizeof(rep));
+  return rep.ptr - 1;
+}
+
+TEST(WeaponFlashlightClass, OverridesComeInSlotOrder) {
+  const ptrdiff_t slots[] = {SlotOffset(&CWeaponFlashlight::ServerNetworkClass), SlotOffset(&CWeaponFlashlight::Spawn),
+                             SlotOffset(&CWeaponFlashlight::PrecacheAssets),
+                             SlotOffset(&CWeaponFlashlight::HasUsableAmmo)};
+  for (int i = 1; i < 4; ++i) EXPECT_LT(slots[i - 1], slots[i]) << "override " << i;
+}
+
 TEST(WeaponSendTable, HoldsOnlyTheBaseClassEvenWhenBuiltAgain) {
   const SendTable& table = DT_WeaponFlashlight::g_SendTable;
   for (int build = 0; build < 2; ++build) {
@@ -144,6 +166,9 @@ TEST(WeaponSendTable, HoldsOnlyTheBaseClassEvenWhenBuiltAgain) {
     EXPECT_EQ(DT_WeaponFlashlight::BuildSendTable(), 1);
     EXPECT_EQ(table.GetProp(0), baseclass);
   }
+  // The module tears the property array down at unload, then the table.
+  EXPECT_FALSE(std::is_trivially_destructible_v<SendProp>);
+  EXPECT_FALSE(std::is_trivially_destructible_v<SendTable>);
 }
 
 TEST(WeaponSendTable, PassThroughProxyHandsTheObjectOn) {

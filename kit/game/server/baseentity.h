@@ -41,11 +41,12 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   CBaseEntity();
   ~CBaseEntity() override;
 
+  // The network class of this entity; null for entities that are not networked. The first of
+  // the entity's own slots, ahead of the lifecycle's.
+  virtual ServerClass* ServerNetworkClass() { return nullptr; }
   // Lifecycle, called by the kit.
   virtual void Spawn() {}
   virtual void Precache() {}
-  // The network class of this entity; null for entities that are not networked.
-  virtual ServerClass* ServerNetworkClass() { return nullptr; }
   // A named input from a map or the console; false when the entity has no such input.
   virtual bool AcceptInput(const char* inputName, CBaseEntity* activator, CBaseEntity* caller, const char* value);
   // A key of the entity's spawn data ("targetname", "origin"); false for a key it does not know
