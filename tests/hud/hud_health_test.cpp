@@ -159,13 +159,14 @@ TEST_F(HudHealth, NoLocalPlayerCountsAsZero) {
 }
 
 TEST_F(HudHealth, FadeAfterTheSequencesReplacesTheirAnimationOfAlpha) {
+  // The sequence's animation still waits for its start when the fade replaces it.
   StartWithFiles(
-      {{"scripts/HudAnimations.txt", "event HealthIncreasedAbove20 { Animate HudHealth alpha 100 Linear 0 2 }"}});
+      {{"scripts/HudAnimations.txt", "event HealthIncreasedAbove20 { Animate HudHealth alpha 100 Linear 0.5 1 }"}});
   Tick(30);
   Change(50);
   EXPECT_EQ(Sequences("Health"), std::vector<std::string>{"HealthIncreasedAbove20"});
   EXPECT_EQ(Controller().ActiveAnimationCount(), 1);
-  Tick(30);
+  Tick(120);  // past the end the sequence's animation would have had
   EXPECT_EQ(Alpha(), 256.0f);
 }
 

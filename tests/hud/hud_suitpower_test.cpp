@@ -110,6 +110,34 @@ TEST_F(HudSuitPower, EightChunksOfEightWithGapsOfTwo) {
   EXPECT_EQ(LowPower(), 0);
 }
 
+TEST_F(HudSuitPower, LitChunksTakeAHundredthOfThePowerBeforeTheCount) {
+  Start();
+  SetVar(Suit(), "BarWidth", "120");
+  // (15 x 0.01) x 10 + 0.5 falls just short of 2 in single precision; (15 x 10) x 0.01 would not.
+  Frame(15.0f);
+  EXPECT_EQ(Rects(), Bar(10, 1, 10, 2));
+  EXPECT_EQ(LowPower(), 1);
+}
+
+TEST_F(HudSuitPower, FractionalLayoutIsTruncatedAtEachStep) {
+  Start();
+  const char* const layout[][2] = {
+      {"BarInsetX", "8.7"},   {"BarInsetY", "8.5"},  {"BarChunkWidth", "9.6"}, {"BarChunkGap", "2.5"},
+      {"BarHeight", "9.9"},   {"text_xpos", "3.9"},  {"text_ypos", "-2.5"},    {"text2_xpos", "8.9"},
+      {"text2_ypos", "40.5"}, {"text2_gap", "10.7"},
+  };
+  for (const auto& var : layout) SetVar(Suit(), var[0], var[1]);
+  Frame(50.0f, 4 | 2 | 1);
+  // 80 / 12.1 gives 6 chunks, 3 of them lit; each x is truncated before the next step is added.
+  const int lefts[] = {8, 20, 32, 44, 56, 68};
+  std::vector<Rect> expected;
+  for (int k = 0; k < 6; ++k) expected.push_back({lefts[k], 8, lefts[k] + 9, 17, k < 3 ? kLit : kDim});
+  EXPECT_EQ(Rects(), expected);
+  const std::vector<std::string> lines = {
+      "pos 3,-2", "pos 8,40", "print OXYGEN/6", "pos 8,50", "print FLASHLIGHT/10", "pos 8,60", "print SPRINT/6"};
+  EXPECT_EQ(TextCalls(), lines);
+}
+
 TEST_F(HudSuitPower, BarNarrowerThanAChunkDrawsNoneAndIsAlwaysLow) {
   Start();
   SetVar(Suit(), "BarWidth", "11");
@@ -185,14 +213,17 @@ TEST_F(HudSuitPower, DimChunksTakeTheLowEightBitsOfTheDisabledAlpha) {
 }
 
 TEST_F(HudSuitPower, DeviceLinesStandUnderEachOtherWithLocalisedOrBuiltInText) {
-  Start({{"resource/game_english.txt", R"("lang" { "Tokens" { "Hud_OXYGEN" "AIR" "Hud_FLASHLIGHT" "TORCH" } })"}});
+  Start({{"resource/game_english.txt", R"("lang" { "Tokens" { "Hud_OXYGEN" "AIR" } })"}});
   Frame(50.0f, 4 | 1);
   const std::vector<std::string> breatherAndSprint = {"pos 8,20", "pos 8,40", "print AIR/3", "pos 8,50",
                                                       "print SPRINT/6"};
   EXPECT_EQ(TextCalls(), breatherAndSprint);
-  // While the shown count is not 0 the lines follow the bits at each paint.
-  Frame(50.0f, 2);
-  EXPECT_EQ(TextCalls(), (std::vector<std::string>{"pos 8,20", "pos 8,40", "print TORCH/5"}));
+  // While the shown count is not 0 the lines follow the bits at each paint: breather,
+  // flashlight, sprint, top to bottom.
+  Frame(50.0f, 4 | 2 | 1);
+  const std::vector<std::string> allThree = {
+      "pos 8,20", "pos 8,40", "print AIR/3", "pos 8,50", "print FLASHLIGHT/10", "pos 8,60", "print SPRINT/6"};
+  EXPECT_EQ(TextCalls(), allThree);
   const std::vector<SurfaceCall> fonts = CallsOf(SurfaceCall::SET_TEXT_FONT);
   ASSERT_EQ(fonts.size(), 1u);
   EXPECT_EQ(fonts[0].font, vgui::GetSchemeFont("Default"));

@@ -154,6 +154,22 @@ TEST_F(ShadowInit, FrameKeepsThePoolInStepWithTheVariables) {
   EXPECT_TRUE(RenderTargetNames(true).empty());
 }
 
+TEST_F(ShadowInit, SideChosenWhileThePoolIsOffIsTheSideItIsMadeAt) {
+  StartEngine(InProcessClientOptions());
+  Console("r_flashlightdepthtexture 0");
+  Tick();
+  Console("r_flashlightdepthres 512");
+  Tick();
+  Console("r_flashlightdepthtexture 1");
+  Tick();
+  ASSERT_EQ(RenderTargetNames(true), kPoolNames);
+  // The dummy colour target and the depth textures share the side, and the variable keeps it.
+  for (const std::string& name : kPoolNames)
+    EXPECT_EQ(materialSystem.FindRenderTarget(name.c_str())->side, 512) << name;
+  EXPECT_EQ(mgr.DepthTextureResolution(), 512);
+  EXPECT_EQ(r_flashlightdepthres.GetInt(), 512);
+}
+
 TEST_F(ShadowInit, ReleaseGivesBackEveryTargetAndShutdownTheRest) {
   r_shadowrendertotexture.SetValue(1);
   StartEngine(InProcessClientOptions());
@@ -189,8 +205,6 @@ TEST_F(ShadowInit, DeviceRestoreRebuildsShadowsAndClearsTheTarget) {
   mgr.DestroyFlashlight(light);
 }
 
-// Last in this file: the manager is a static object, so the resolution it takes here outlives
-// this run of the client.
 TEST_F(ShadowInit, FirstTexturesActualWidthBecomesTheResolution) {
   materialSystem.settings.actualWidth = 512;
   StartEngine(InProcessClientOptions());

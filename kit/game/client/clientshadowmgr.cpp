@@ -62,10 +62,8 @@ void CClientShadowMgr::PreRender() {
   }
   const bool wanted = r_flashlightdepthtexture.GetInt() != 0;
   if (wanted && m_bDepthTextureActive && r_flashlightdepthres.GetInt() != m_nDepthTextureResolution) {
-    // A new requested side: the pool is remade at it (the first texture's actual width then
-    // settles the resolution), rather than at the old side, which would put the variable back.
+    // A new requested side: the pool is remade at it.
     ShutdownDepthTextureShadows();
-    m_nDepthTextureResolution = r_flashlightdepthres.GetInt();
     InitDepthTextureShadows();
   } else if (wanted && !m_bDepthTextureActive) {
     InitDepthTextureShadows();
@@ -189,6 +187,9 @@ void CClientShadowMgr::InitDepthTextureShadows() {
 
   m_DepthTextureCache.clear();
   m_DepthTextureCacheLocks.clear();
+  // Every creation asks for the side the variable holds now, as the dummy does: a side left
+  // over from an earlier pool would not match the dummy and would put the variable back.
+  m_nDepthTextureResolution = r_flashlightdepthres.GetInt();
   for (int i = 0; i < m_nDepthTextureLimit; ++i) {
     char name[64];
     snprintf(name, sizeof(name), "_rt_ShadowDepthTexture_%d", i);
