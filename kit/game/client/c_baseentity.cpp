@@ -58,24 +58,8 @@ const Vector& C_BaseEntity::GetAbsVelocity() {
   return m_vecAbsVelocity;
 }
 
-void C_BaseEntity::SetAbsVelocity(const Vector& velocity) {
-  m_vecAbsVelocity = velocity;
-  m_vecVelocity = m_pMoveParent ? velocity - m_pMoveParent->GetAbsVelocity() : velocity;
-  m_iEFlags &= ~EFL_DIRTY_ABSVELOCITY;
-}
-
-void C_BaseEntity::SetLocalVelocity(const Vector& velocity) {
-  m_vecVelocity = velocity;
-  m_iEFlags |= EFL_DIRTY_ABSVELOCITY;
-}
-
 void C_BaseEntity::RecomputeAbsVelocity() {
   if (!(m_iEFlags & EFL_DIRTY_ABSVELOCITY)) return;
   m_iEFlags &= ~EFL_DIRTY_ABSVELOCITY;
   m_vecAbsVelocity = m_pMoveParent ? m_vecVelocity + m_pMoveParent->GetAbsVelocity() : m_vecVelocity;
-}
-
-void C_BaseEntity::SetMoveParent(C_BaseEntity* parent) {
-  m_pMoveParent = parent;
-  m_iEFlags |= EFL_DIRTY_ABSVELOCITY;
 }

@@ -78,25 +78,9 @@ const Vector& CBaseEntity::GetAbsVelocity() {
   return m_vecAbsVelocity;
 }
 
-void CBaseEntity::SetAbsVelocity(const Vector& velocity) {
-  m_vecAbsVelocity = velocity;
-  m_vecVelocity = m_pMoveParent ? velocity - m_pMoveParent->GetAbsVelocity() : velocity;
-  m_iEFlags &= ~EFL_DIRTY_ABSVELOCITY;
-}
-
-void CBaseEntity::SetLocalVelocity(const Vector& velocity) {
-  m_vecVelocity = velocity;
-  m_iEFlags |= EFL_DIRTY_ABSVELOCITY;
-}
-
 void CBaseEntity::RecomputeAbsVelocity() {
   m_iEFlags &= ~EFL_DIRTY_ABSVELOCITY;
   m_vecAbsVelocity = m_pMoveParent ? m_vecVelocity + m_pMoveParent->GetAbsVelocity() : m_vecVelocity;
-}
-
-void CBaseEntity::SetMoveParent(CBaseEntity* parent) {
-  m_pMoveParent = parent;
-  m_iEFlags |= EFL_DIRTY_ABSVELOCITY;
 }
 
 void UTIL_Remove(CBaseEntity* entity) {
