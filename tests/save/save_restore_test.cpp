@@ -155,6 +155,14 @@ TEST_F(SaveRestore, ASaveReplacesTheOldFileWhole) {
   MakeSavedState();
   Console("load slot1");
   EXPECT_EQ(SavedFields(*player), changed);
+
+  // A save that cannot be written keeps the old file.
+  const std::vector<unsigned char> kept = ReadBytes(SavePath("slot1"));
+  std::filesystem::create_directory(SavePath("slot1") + ".tmp");
+  host.TakeOutput();
+  Console("save slot1");
+  EXPECT_NE(host.TakeOutput().find("save: can't write " + SavePath("slot1")), std::string::npos);
+  EXPECT_EQ(ReadBytes(SavePath("slot1")), kept);
 }
 
 TEST_F(SaveRestore, ABadNameOrFileIsRefusedAndNothingChanges) {
