@@ -112,6 +112,16 @@ bool CEngineHost::Impl::ExecuteEngineCommand(const CCommand& args) {
     }
     return true;
   }
+  if (strcmp(name, "save") == 0 || strcmp(name, "load") == 0) {
+    if (args.ArgC() < 2) {
+      Msg("%s <name>: %s the game in the save folder\n", name, name[0] == 's' ? "saves" : "loads");
+    } else if (name[0] == 's') {
+      SaveGame(args[1]);
+    } else {
+      LoadGame(args[1]);
+    }
+    return true;
+  }
   if (strcmp(name, "wait") == 0) {
     int ticks = 1;
     if (args.ArgC() > 1 && !ParseInt(args[1], &ticks)) {
@@ -163,9 +173,13 @@ bool CEngineHost::Impl::ExecuteEngineCommand(const CCommand& args) {
   return false;
 }
 
+bool NameHoldsPath(const char* name) {
+  return strchr(name, '/') || strchr(name, '\\') || strstr(name, "..") || name[0] == '\0';
+}
+
 void CEngineHost::Impl::Exec(const char* name) {
   // Scripts come only from the game directory's cfg folder.
-  if (strchr(name, '/') || strchr(name, '\\') || strstr(name, "..") || name[0] == '\0') {
+  if (NameHoldsPath(name)) {
     Warning("exec: refusing \"%s\": a script name may not hold a path\n", name);
     return;
   }

@@ -80,6 +80,9 @@ struct CEngineHost::Impl {
   void ExecuteBuffered();
   bool ExecuteEngineCommand(const class CCommand& args);
   void Exec(const char* name);
+  // save NAME / load NAME (savegame.cpp).
+  void SaveGame(const char* name);
+  void LoadGame(const char* name);
   void BuildUserCmd();
 
   // Trace (engine.cpp).
@@ -89,6 +92,9 @@ struct CEngineHost::Impl {
   // Prints the state's keys, or only those that start with one of the command's arguments.
   void PrintReport(const class CCommand& filter);
 };
+
+// True for a file name that could leave its folder: empty, or holding a separator or "..".
+bool NameHoldsPath(const char* name);
 
 // The engine's interfaces, offered to the modules by version string.
 void* EngineFactoryImpl(const char* name, int* returnCode);

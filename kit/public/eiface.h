@@ -10,6 +10,8 @@
 struct CGlobalVars;
 struct CUserCmd;
 class IRecipientFilter;
+class bf_read;
+class bf_write;
 class ServerClass;
 
 #define INTERFACEVERSION_VENGINESERVER "VEngineServer021"
@@ -59,6 +61,10 @@ class IServerGameDLL {
   virtual void GameFrame(bool simulating) = 0;
   // The module's keys of the trace's "server" object.
   virtual void WriteTrace(ITraceWriter& out) = 0;
+  // The game's saved state (the player's). False, after a warning saying why, when there is
+  // nothing to save or it does not fit; a restore that returns false has changed nothing.
+  virtual bool SaveGame(bf_write& out) = 0;
+  virtual bool RestoreGame(bf_read& in) = 0;
 
  protected:
   ~IServerGameDLL() = default;

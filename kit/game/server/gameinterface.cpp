@@ -5,6 +5,7 @@
 #include "globalvars.h"
 #include "icvar.h"
 #include "player.h"
+#include "saverestore.h"
 #include "serverinterfaces.h"
 #include "tier0/dbg.h"
 #include "tier1/convar.h"
@@ -42,6 +43,9 @@ class CServerGameDLL final : public IServerGameDLL {
   void GameFrame(bool) override {}
 
   void WriteTrace(ITraceWriter& out) override { WriteServerTrace(out); }
+
+  bool SaveGame(bf_write& out) override { return SavePlayerGame(out); }
+  bool RestoreGame(bf_read& in) override { return RestorePlayerGame(in); }
 };
 
 class CServerGameClients final : public IServerGameClients {

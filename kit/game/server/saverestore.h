@@ -1,0 +1,59 @@
+// Saved games: each saved class describes its saved fields in a table (name, offset, type), and
+// the kit writes and reads those tables. A restore reads every field into a scratch copy and
+// checks it before it writes anything, so a saved game is applied whole or not at all.
+#pragma once
+
+#include <cstdint>
+
+#include "dt_common.h"
+
+class bf_read;
+class bf_write;
+class CNetworkStateOwner;
+
+enum class FieldType : uint8_t {
+  Float = 1,
+  Int = 2,
+  Bool = 3,
+  Vector = 4,
+  Time = 5,  // engine current time in seconds, a float; the player's clock (tick base) is saved too
+};
+
+struct typedescription_t {
+  const char* fieldName;
+  int offset;
+  FieldType type;
+  bool networked;  // a CNetworkVar of the type: restored through GetForModify
+};
+
+// A class's saved fields; the base class's map is saved ahead of them.
+struct datamap_t {
+  const char* dataClassName;
+  const typedescription_t* dataDesc;
+  int dataNumFields;
+  const datamap_t* baseMap;
+};
+
+#define DEFINE_FIELD(className, member, type) \
+  { #member, NETVAR_OFFSET(className, member), type, false }
+#define DEFINE_NETWORKED_FIELD(className, member, type) \
+  { #member, NETVAR_OFFSET(className, member), type, true }
+
+// One saved object: its fields as its map describes them, and whom to tell that it changed.
+struct SaveBlock {
+  const datamap_t* map;
+  void* base;
+  CNetworkStateOwner* owner;
+};
+
+// Writes the blocks; false when the buffer overflowed.
+bool SaveBlocks(const SaveBlock* blocks, int numBlocks, bf_write& out);
+// Reads the blocks back. False (after a warning saying what does not fit) when the data does
+// not match the maps field for field or does not end with the last block; nothing is written
+// then. On success each networked field is written without notification and `entity` is
+// told once that it changed, when anything networked did.
+bool RestoreBlocks(const SaveBlock* blocks, int numBlocks, bf_read& in, CNetworkStateOwner* entity);
+
+// The local player's saved game (player_save.cpp).
+bool SavePlayerGame(bf_write& out);
+bool RestorePlayerGame(bf_read& in);
