@@ -57,3 +57,22 @@ TEST_F(SaveConsole, ALoadReachesTheClient) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game saved alive and loaded after death brings the player back alive, with the saved health.
+TEST_F(SaveConsole, LoadAfterDeathRestoresTheLivingPlayer) {
+  Console("sv_cheats 1; hurtme 13");
+  Tick();
+  Console("save alive");
+  Console("hurtme 500");
+  Tick();
+  ASSERT_LE(Trace()["server.health"].AsInt(), 0);
+  Console("load alive");
+  Console("hurtme 1");  // only a living player takes damage
+  Tick();
+  EXPECT_EQ(Trace()["server.health"].AsInt(), 86);
+  EXPECT_EQ(Trace()["client.health"].AsInt(), 86);
+}
+
+}  // namespace

@@ -12,6 +12,8 @@ namespace {
 const typedescription_t kBaseEntityFields[] = {
     DEFINE_NETWORKED_FIELD(CBaseEntity, m_fEffects, FieldType::Int),
     DEFINE_NETWORKED_FIELD(CBaseEntity, m_iHealth, FieldType::Int),
+    DEFINE_FIELD(CBaseEntity, m_lifeState, FieldType::Byte),
+    DEFINE_FIELD(CBaseEntity, m_takedamage, FieldType::Int),
     DEFINE_FIELD(CBaseEntity, m_vecAbsOrigin, FieldType::Vector),
     DEFINE_FIELD(CBaseEntity, m_vecVelocity, FieldType::Vector),
     DEFINE_FIELD(CBaseEntity, m_vecAbsVelocity, FieldType::Vector),

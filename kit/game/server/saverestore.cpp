@@ -20,6 +20,7 @@ union FieldValue {
   float f;
   int32_t i;
   bool b;
+  uint8_t u8;
   Vector v;
   FieldValue() : v() {}
 };
@@ -59,6 +60,9 @@ void WriteValue(bf_write& out, void* base, const typedescription_t& field) {
     case FieldType::Bool:
       out.WriteByte(FieldRef<bool>(base, field) ? 1 : 0);
       break;
+    case FieldType::Byte:
+      out.WriteByte(FieldRef<uint8_t>(base, field));
+      break;
     case FieldType::Vector: {
       const Vector& v = FieldRef<Vector>(base, field);
       for (int i = 0; i < 3; ++i) out.WriteFloat(v[i]);
@@ -81,6 +85,9 @@ bool ReadValue(bf_read& in, FieldType type, FieldValue* value) {
       value->b = byte != 0;
       return byte == 0 || byte == 1;
     }
+    case FieldType::Byte:
+      value->u8 = static_cast<uint8_t>(in.ReadByte());
+      return true;
     case FieldType::Vector:
       for (int i = 0; i < 3; ++i) value->v[i] = in.ReadFloat();
       return true;
@@ -97,6 +104,8 @@ bool ApplyValue(void* base, const typedescription_t& field, const FieldValue& va
       return Store(base, field, value.i);
     case FieldType::Bool:
       return Store(base, field, value.b);
+    case FieldType::Byte:
+      return Store(base, field, value.u8);
     case FieldType::Vector:
       return Store(base, field, value.v);
   }

@@ -17,6 +17,7 @@ enum class FieldType : uint8_t {
   Bool = 3,
   Vector = 4,
   Time = 5,  // engine current time in seconds, a float; the player's clock (tick base) is saved too
+  Byte = 6,  // an unsigned char (the life state)
 };
 
 struct typedescription_t {
