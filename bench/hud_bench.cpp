@@ -58,8 +58,7 @@ void Run(benchmark::State& state, bool changeHealth) {
     if (changeHealth) player->m_iHealth = (++frame & 1) ? 50 : 60;
     frameOnce();
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(HeapAllocationCount() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = AllocationsPerIteration(before);
   player->m_iHealth = 100;
 }
 

@@ -31,7 +31,7 @@ void BM_PreCommandThinkAtRest(benchmark::State& state) {
     player->PreCommandThink();
   }
   const double calls = static_cast<double>(state.iterations());
-  state.counters["allocs_per_call"] = static_cast<double>(HeapAllocationCount() - allocsBefore) / calls;
+  state.counters["allocs_per_call"] = AllocationsPerIteration(allocsBefore);
   state.counters["notifications_per_call"] =
       static_cast<double>(player->NetworkChangeCount() - notificationsBefore) / calls;
   host.Shutdown();

@@ -1,6 +1,7 @@
 // The cost of the view bob in the server's ground walk: CGameMovement::GroundMove for a walking
 // player with the bob on and off, and beside them the floor of what the bob must compute (two
-// sines and two square roots of the same inputs). Ends with a summary of the block's cost.
+// sines and two square roots of the same inputs). Ends with a summary of the block's cost on the
+// error stream; the runs go out in whatever format Google Benchmark's flags ask for.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -82,8 +83,7 @@ void RunGroundMove(benchmark::State& state, const char* enabled) {
   player.GroundMove();
   const long allocations = HeapAllocationCount();
   for (auto _ : state) player.GroundMove();
-  state.counters["allocs_per_call"] =
-      static_cast<double>(HeapAllocationCount() - allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_call"] = AllocationsPerIteration(allocations);
 }
 
 void BM_GroundMoveBobOn(benchmark::State& state) { RunGroundMove(state, "1"); }
@@ -113,15 +113,21 @@ BENCHMARK(BM_GroundMoveBobOn);
 BENCHMARK(BM_GroundMoveBobOff);
 BENCHMARK(BM_TwoSinesTwoSqrts);
 
-// Prints the runs as usual and keeps each benchmark's times per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
+// Hands every call to the reporter that --benchmark_format chose and keeps each benchmark's
+// times per iteration for the summary.
+class SummaryReporter : public benchmark::BenchmarkReporter {
  public:
+  explicit SummaryReporter(benchmark::BenchmarkReporter* display) : m_display(display) {}
+
+  bool ReportContext(const Context& context) override { return m_display->ReportContext(context); }
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    m_display->ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration) m_ns[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
     }
   }
+  void Finalize() override { m_display->Finalize(); }
+
   // The median over the repetitions: steadier than the mean or the fastest on a busy machine.
   double Ns(const std::string& name) const {
     auto it = m_ns.find(name);
@@ -133,6 +139,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  benchmark::BenchmarkReporter* m_display;
   std::map<std::string, std::vector<double>> m_ns;
 };
 
@@ -140,16 +147,17 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
+  SummaryReporter reporter(benchmark::CreateDefaultDisplayReporter());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double on = reporter.Ns("BM_GroundMoveBobOn");
   const double off = reporter.Ns("BM_GroundMoveBobOff");
   const double floor = reporter.Ns("BM_TwoSinesTwoSqrts");
+  // On the error stream, so that the standard output holds the chosen format alone.
   if (on > 0.0 && off > 0.0 && floor > 0.0) {
-    printf(
-        "view bob: GroundMove %.1f ns with the bob, %.1f ns without; the block costs %.1f ns, "
-        "%.2f times the %.1f ns of two sines and two square roots\n",
-        on, off, on - off, (on - off) / floor, floor);
+    fprintf(stderr,
+            "view bob: GroundMove %.1f ns with the bob, %.1f ns without; the block costs %.1f ns, "
+            "%.2f times the %.1f ns of two sines and two square roots\n",
+            on, off, on - off, (on - off) / floor, floor);
   }
   benchmark::Shutdown();
   return 0;

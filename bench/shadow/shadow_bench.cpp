@@ -41,8 +41,7 @@ void BM_ComputeShadowDepthTextures(benchmark::State& state) {
     mgr.ComputeShadowDepthTextures(view);
     mgr.UnlockAllShadowDepthTextures();
   }
-  state.counters["allocs/view"] =
-      static_cast<double>(HeapAllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_view"] = AllocationsPerIteration(allocationsBefore);
   host.Shutdown();
 }
 BENCHMARK(BM_ComputeShadowDepthTextures)->Arg(1)->Arg(5)->Arg(6)->Arg(1030);

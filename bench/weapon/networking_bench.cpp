@@ -37,8 +37,7 @@ void BM_TickWithUnchangedWeapons(benchmark::State& state) {
   world.host.RunTick();
   const long before = HeapAllocationCount();
   for (auto _ : state) world.host.RunTick();
-  state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(HeapAllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_tick"] = AllocationsPerIteration(before);
 }
 BENCHMARK(BM_TickWithUnchangedWeapons)->Arg(1)->Arg(64)->Arg(512);
 
@@ -66,8 +65,7 @@ void BM_DecodeWeaponUpdates(benchmark::State& state) {
   if (!world.host.ReceiveSnapshot(data.data(), bytes)) return state.SkipWithError("snapshot rejected");
   const long before = HeapAllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(world.host.ReceiveSnapshot(data.data(), bytes));
-  state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(HeapAllocationCount() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_snapshot"] = AllocationsPerIteration(before);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
 }
 BENCHMARK(BM_DecodeWeaponUpdates)->Arg(1)->Arg(64)->Arg(512);
