@@ -101,6 +101,7 @@ TEST_F(Flashlight, OnFlashlightOnCarriesAHundredthOfTheSuitPower) {
     const std::string prefix = "output OnFlashlightOn ";
     ASSERT_EQ(events[1].rfind(prefix, 0), 0u) << events[1];
     EXPECT_EQ(strtof(events[1].c_str() + prefix.size(), nullptr), c.value) << c.suitPower;
+    EXPECT_EQ(player->FindPlayerProxy()->m_OnFlashlightOn.LastFiring().value, c.value) << c.suitPower;
   }
 }
 
