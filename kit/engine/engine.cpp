@@ -484,7 +484,17 @@ int CEngineHost::LastSnapshotEntries() const { return m_pImpl->networking.LastSn
 
 void CEngineHost::FailNextEntityAllocations(int count) { m_pImpl->entityAllocFailures = count; }
 void CEngineHost::HoldSnapshots(bool hold) { m_pImpl->holdSnapshots = hold; }
+std::vector<CEngineHost::QueuedUserMessage> CEngineHost::QueuedUserMessages() const {
+  std::vector<QueuedUserMessage> queued;
+  const CUserMessageQueue& queue = m_pImpl->userMessages;
+  for (int i = 0; i < queue.Count(); ++i) queued.push_back({queue.Name(i), queue.IsReliable(i)});
+  return queued;
+}
+
 int CEngineHost::ModelCacheLockDepth() const { return m_pImpl->modelCache.LockDepth(); }
+void CEngineHost::AddModel(const char* modelName, const Vector& mins, const Vector& maxs) {
+  m_pImpl->modelCache.AddModel(modelName, mins, maxs);
+}
 
 std::string CEngineHost::TakeOutput() {
   std::string out;

@@ -13,6 +13,7 @@ struct CGlobalVars;
 class IServerGameDLL;
 class IServerGameClients;
 class IBaseClientDLL;
+struct Vector;
 
 struct EngineOptions {
   // The command line, starting with the program name ("-game DIR", "-tickinterval T",
@@ -78,8 +79,17 @@ class CEngineHost {
   void FailNextEntityAllocations(int count);
   // While held, no snapshot goes to the client: a test sets the client's entities itself.
   void HoldSnapshots(bool hold);
+  // The user messages that the server has sent since the last delivery to the client: each
+  // one's name and whether it was sent reliably.
+  struct QueuedUserMessage {
+    std::string name;
+    bool reliable;
+  };
+  std::vector<QueuedUserMessage> QueuedUserMessages() const;
   // How deep the model cache's lock is held now.
   int ModelCacheLockDepth() const;
+  // The model cache holds the model, with these bounds, for the rest of this host's life.
+  void AddModel(const char* modelName, const Vector& mins, const Vector& maxs);
   // With captureOutput: everything printed since the last call.
   std::string TakeOutput();
 

@@ -24,6 +24,7 @@ void CUserMessageQueue::Add(const IRecipientFilter& filter, int localPlayerIndex
   strcpy(m.name, name);
   if (bytes > 0) memcpy(m.data, data, static_cast<size_t>(bytes));
   m.bytes = bytes;
+  m.reliable = filter.IsReliable();
 }
 
 void CUserMessageQueue::Deliver(IBaseClientDLL* client) {

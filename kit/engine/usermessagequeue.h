@@ -18,12 +18,16 @@ class CUserMessageQueue {
   // Hands every queued message to the client (none when null) and empties the queue.
   void Deliver(IBaseClientDLL* client);
   int Count() const { return m_nCount; }
+  // A queued message's name, and whether its filter asked for it to arrive reliably.
+  const char* Name(int slot) const { return m_Messages[slot].name; }
+  bool IsReliable(int slot) const { return m_Messages[slot].reliable; }
 
  private:
   struct Message {
     char name[MAX_NAME];
     unsigned char data[MAX_DATA];
     int bytes;
+    bool reliable;
   };
   Message m_Messages[MAX_MESSAGES];
   int m_nCount = 0;

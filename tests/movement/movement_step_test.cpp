@@ -69,8 +69,10 @@ TEST_F(SIDE_SUITE(MovementStep), BobsOnlyInTheGroundWalk) {
     WalkingOnTheFloor();
     c.prepare(player);
     RunSideCommand(player, Forward(c.buttons));
-    // With no punch before the step the decay leaves it at rest, so only the bob can move it.
-    EXPECT_EQ(!BitwiseEqual(player->m_Local.m_vecPunchAngleVel, QAngle()), c.bobs) << c.name;
+    // With no punch before the step the decay leaves it at rest, so only the bob can move it:
+    // at 100 units per second and tick 20 (t = 0x1.333332p-2) it adds these.
+    const QAngle bob(0x1.21039ep-3f, -0x1.1e1f3p-4f, 0.0f);
+    EXPECT_TRUE(BitsEqual(player->m_Local.m_vecPunchAngleVel, c.bobs ? bob : QAngle())) << c.name;
   }
 }
 

@@ -3,25 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "icvar.h"
 #include "side_player.h"
 #include "tier1/convar.h"
 
 namespace {
-
-// The bob as the game defines it: s1, pitch, s2 and yaw rounded to float, every product and
-// square root in double; the punch velocity starts at zero and gains 20 times the angle. The
-// four are stored through volatile, since g++ 12 may otherwise skip their rounding.
-QAngle ExpectedPunchVelocity(const Vector& v, float t, float timer, float scale) {
-  const double speed = std::sqrt((double(v.x) * v.x + double(v.y) * v.y) + double(v.z) * v.z);
-  const volatile float s1 = static_cast<float>(std::sin(double(timer) * t));
-  const volatile float pitch = static_cast<float>(((speed * s1) * scale) * 0.01f);
-  const volatile float s2 = static_cast<float>(std::sin((double(t) + t) * timer));
-  const volatile float yaw = static_cast<float>(((speed * s2) * scale) * 0.0025f);
-  return QAngle(0.0f + 20.0f * pitch, 0.0f + 20.0f * yaw, 0.0f + 20.0f * 0.0f);
-}
 
 class SIDE_SUITE(ViewBobBlock) : public EngineTest {
  protected:
@@ -58,21 +45,39 @@ class SIDE_SUITE(ViewBobBlock) : public EngineTest {
 
 const Vector kWalk(100.0f, 0.0f, 0.0f);
 constexpr float kTime = 0.3f;
+// The punch velocity that one bob at kWalk and kTime adds with the default variables.
+const QAngle kWalkBob(0x1.210378p-3f, -0x1.1e1f0ap-4f, 0.0f);
 
+// Punch velocities worked out by hand from the bob's definition (sines in double, the four
+// stored values rounded to float, 0.01f and 0.0025f as floats), starting from no punch.
 TEST_F(SIDE_SUITE(ViewBobBlock), MatchesTheDefinitionToTheBit) {
   struct Case {
+    const char* what;
     Vector velocity;
     float t;
+    const char* variables;  // console text run first
+    QAngle punchVelocity;
   } cases[] = {
-      {kWalk, kTime},
-      {Vector(320.0f, -45.5f, 0.0f), 12.345f},
-      // Here a single-precision sum of squares would change the pitch's last bit.
-      {Vector(100.3f, 100.3f * 0.37f, 3.1f), 4 * 0.015f},
-      {Vector(-7.25f, 211.0f, -30.0f), 1000.0f},
+      {"walking", kWalk, kTime, "", kWalkBob},
+      {"running sideways", Vector(320.0f, -45.5f, 0.0f), 12.345f, "", QAngle(-0x1.4b1f8ap+1f, 0x1.8d087ap-1f, 0.0f)},
+      // A single-precision sum of squares would change the pitch's last bit here.
+      {"climbing", Vector(0x1.913334p+6f, 0x1.28e354p+5f, 0x1.8cccccp+1f), 0x1.eb851ep-5f, "",
+       QAngle(0x1.354e44p-1f, 0x1.fe8fe4p-3f, 0.0f)},
+      {"late", Vector(-7.25f, 211.0f, -30.0f), 1000.0f, "", QAngle(-0x1.4dacb6p-1f, 0x1.3db5ccp-2f, 0.0f)},
+      // Here the yaw factor as a double, the pitch factor as a double, or either sine kept
+      // unrounded would each change the last bit.
+      {"tick 266", kWalk, 0x1.feb852p+1f, "", QAngle(0x1.9daeacp-1f, -0x1.e77fcp-3f, 0.0f)},
+      {"tick 6, at the walking speed", Vector(190.0f, 0.0f, 0.0f), 0x1.70a3d6p-4f, "",
+       QAngle(0x1.7d029ap+0f, 0x1.d9adf2p-2f, 0.0f)},
+      {"tick 123", Vector(150.0f, 0.0f, 0.0f), 0x1.d851eap+0f, "", QAngle(-0x1.2ac27ep-1f, -0x1.133a3cp-2f, 0.0f)},
+      {"slower and stronger", kWalk, 0x1.feb852p+1f, "cl_viewbob_timer 3; cl_viewbob_scale 0.2",
+       QAngle(-0x1.1f8fb6p+1f, -0x1.dbd842p-1f, 0.0f)},
   };
   for (const Case& c : cases) {
-    EXPECT_TRUE(BitsEqual(Bob(c.velocity, c.t), ExpectedPunchVelocity(c.velocity, c.t, 10.0f, 0.05f)))
-        << "t " << c.t << " velocity " << c.velocity.x;
+    SCOPED_TRACE(c.what);
+    RevertViewBobVariables();
+    Console(c.variables);
+    EXPECT_TRUE(BitsEqual(Bob(c.velocity, c.t), c.punchVelocity));
   }
 }
 
@@ -85,11 +90,10 @@ TEST_F(SIDE_SUITE(ViewBobBlock), ConsoleValuesThatGiveNoPunch) {
       {"cl_viewbob_enabled 5", true},  {"cl_viewbob_enabled 1", true},     {"cl_viewbob_timer 0", false},
       {"cl_viewbob_scale 0", false},   {"sv_suppress_viewpunch 1", false}, {"sv_suppress_viewpunch 0.5", true},
   };
-  const QAngle bob = ExpectedPunchVelocity(kWalk, kTime, 10.0f, 0.05f);
   for (const Case& c : cases) {
     RevertViewBobVariables();
     Console(c.command);
-    EXPECT_TRUE(BitsEqual(Bob(kWalk, kTime), c.bobs ? bob : QAngle())) << c.command;
+    EXPECT_TRUE(BitsEqual(Bob(kWalk, kTime), c.bobs ? kWalkBob : QAngle())) << c.command;
   }
 }
 
@@ -121,32 +125,29 @@ TEST_F(SIDE_SUITE(ViewBobBlock), StandingStillLeavesThePunchVelocityUntouched) {
 TEST_F(SIDE_SUITE(ViewBobBlock), PunchVelocityAccumulatesInSinglePrecision) {
   player->SetAbsVelocity(kWalk);
   player->m_Local.m_vecPunchAngleVel = QAngle(0.1f, 0.2f, 0.3f);
-  const QAngle added = ExpectedPunchVelocity(kWalk, kTime, 10.0f, 0.05f);
-  // 20 × pitch is exact in float here, so the sum is the float sum of the two.
-  EXPECT_TRUE(BitsEqual(GroundMoveAt(kTime), QAngle(0.1f + added.x, 0.2f + added.y, 0.3f)));
+  // 0.1f + 0x1.210378p-3f and 0.2f - 0x1.1e1f0ap-4f, each rounded to float.
+  EXPECT_TRUE(BitsEqual(GroundMoveAt(kTime), QAngle(0x1.edd044p-3f, 0x1.0a8a14p-3f, 0.3f)));
 }
 
 TEST_F(SIDE_SUITE(ViewBobBlock), NegativeScaleReversesBothWaves) {
-  const QAngle positive = Bob(kWalk, kTime);
+  EXPECT_TRUE(BitsEqual(Bob(kWalk, kTime), kWalkBob));
   Console("cl_viewbob_scale -0.05");
-  const QAngle negative = Bob(kWalk, kTime);
-  EXPECT_NE(positive.x, 0.0f);
-  EXPECT_NE(positive.y, 0.0f);
-  EXPECT_TRUE(BitsEqual(negative, QAngle(-positive.x, -positive.y, 0.0f)));
+  EXPECT_TRUE(BitsEqual(Bob(kWalk, kTime), QAngle(-0x1.210378p-3f, 0x1.1e1f0ap-4f, 0.0f)));
 }
 
 TEST_F(SIDE_SUITE(ViewBobBlock), VerticalSpeedCountsLikeHorizontal) {
-  EXPECT_TRUE(BitsEqual(Bob(Vector(0.0f, 0.0f, 100.0f), kTime), Bob(Vector(100.0f, 0.0f, 0.0f), kTime)));
-  EXPECT_TRUE(BitsEqual(Bob(Vector(0.0f, -100.0f, 0.0f), kTime), Bob(Vector(100.0f, 0.0f, 0.0f), kTime)));
+  for (const Vector& velocity :
+       {Vector(0.0f, 0.0f, 100.0f), Vector(0.0f, -100.0f, 0.0f), Vector(0.0f, 0.0f, -100.0f)}) {
+    EXPECT_TRUE(BitsEqual(Bob(velocity, kTime), kWalkBob)) << velocity.x << " " << velocity.y << " " << velocity.z;
+  }
 }
 
 TEST_F(SIDE_SUITE(ViewBobBlock), PitchPeaksWhereYawCrossesZero) {
-  // timer × t is π/2 as near as floats come: s1 rounds to 1, and s2 = sin(π) is all but 0.
+  // timer × t is π/2 as near as floats come: s1 rounds to 1, so the pitch's punch velocity is
+  // its largest at 100 units per second, 1; s2 is sin of the float nearest π, about -8.7e-8.
   const float timer = static_cast<float>(M_PI / 2);
   VStdLib_GetICVar()->FindVar("cl_viewbob_timer")->SetValue(timer);
-  const QAngle punch = Bob(kWalk, 1.0f);
-  EXPECT_EQ(punch.x, 20.0f * static_cast<float>((100.0 * 0.05f) * 0.01f));
-  EXPECT_LT(std::fabs(punch.y), 1e-7f);
+  EXPECT_TRUE(BitsEqual(Bob(kWalk, 1.0f), QAngle(1.0f, -0x1.777a5cp-26f, 0.0f)));
 }
 
 TEST_F(SIDE_SUITE(ViewBobBlock), VehicleStopsThePunchOnlyWhileItExists) {
@@ -163,7 +164,7 @@ TEST_F(SIDE_SUITE(ViewBobBlock), DirtyAbsoluteVelocityIsRecomputedFirst) {
   // The local velocity changes; the absolute one is only marked out of date.
   player->SetLocalVelocity(kWalk);
   ASSERT_TRUE(player->m_iEFlags & EFL_DIRTY_ABSVELOCITY);
-  EXPECT_TRUE(BitsEqual(GroundMoveAt(kTime), ExpectedPunchVelocity(kWalk, kTime, 10.0f, 0.05f)));
+  EXPECT_TRUE(BitsEqual(GroundMoveAt(kTime), kWalkBob));
   EXPECT_FALSE(player->m_iEFlags & EFL_DIRTY_ABSVELOCITY);
   EXPECT_TRUE(BitsEqual(player->m_vecAbsVelocity, kWalk));
 }

@@ -87,19 +87,46 @@ TEST_F(DamageReport, AmountsAreClampedAndTruncated) {
   }
 }
 
+// The time since poison last hurt is taken and compared in float: rows where double precision,
+// or a double 0.1, would answer otherwise.
 TEST_F(DamageReport, PoisonIsShownForATenthOfASecondAfterItLastHurt) {
   const struct {
-    float sinceLastHurt;
+    const char* what;
+    float tbdPrev;
+    float curtime;
     bool shown;
-  } cases[] = {{0.0f, true}, {0.1f, true}, {0.11f, false}, {5.0f, false}};
+  } cases[] = {
+      {"at once", 2.0f, 2.0f, true},
+      {"0.1 later", 2.0f, 2.0f + 0.1f, true},
+      {"0.11 later", 2.0f, 2.0f + 0.11f, false},
+      {"5 later", 2.0f, 7.0f, false},
+      // 0.1f is above the double 0.1.
+      {"from 0 to 0.1f", 0.0f, 0.1f, true},
+      {"from 0 to the float after 0.1f", 0.0f, 0x1.99999cp-4f, false},
+      // The exact difference, 0.1f + 0x1p-29, rounds to 0.1f in float.
+      {"a difference that rounds down to 0.1f", 0x1.8p-28f, 0x1.99999cp-4f, true},
+  };
   for (const auto& c : cases) {
-    player->m_tbdPrev = 2.0f;
+    SCOPED_TRACE(c.what);
+    player->m_tbdPrev = c.tbdPrev;
     player->m_bitsDamageType = DMG_POISON;
     player->m_bitsHUDDamage = 0;
-    const DamageMessageFields f = Decode(Update(2.0f + c.sinceLastHurt));
-    EXPECT_EQ(f.types, c.shown ? DMG_POISON : 0) << c.sinceLastHurt;
+    const DamageMessageFields f = Decode(Update(c.curtime));
+    EXPECT_EQ(f.types, c.shown ? DMG_POISON : 0);
     EXPECT_EQ(player->m_bitsDamageType, DMG_POISON);  // time-based: kept
   }
+}
+
+// Only the player's own client hears of its damage, and the message must arrive.
+TEST_F(DamageReport, GoesReliablyToThePlayersClient) {
+  player->m_DmgTake = 5.0f;
+  ASSERT_NE(Update(), "");
+  const std::vector<CEngineHost::QueuedUserMessage> queued = host.QueuedUserMessages();
+  ASSERT_EQ(queued.size(), 1u);
+  EXPECT_EQ(queued[0].name, "Damage");
+  EXPECT_TRUE(queued[0].reliable);
+  Tick();
+  EXPECT_TRUE(host.QueuedUserMessages().empty());
 }
 
 TEST_F(DamageReport, TypesThatDoNotLastBringOneMoreEmptyMessage) {

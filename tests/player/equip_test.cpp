@@ -24,6 +24,9 @@ class LockRecorder final : public IMDLCache {
     log += Flags("end");
     m_pReal->EndLock();
   }
+  bool GetModelBounds(const char* modelName, Vector& mins, Vector& maxs) override {
+    return m_pReal->GetModelBounds(modelName, mins, maxs);
+  }
   std::string log;
 
  private:

@@ -32,6 +32,49 @@ TEST_F(Flashlight, ImpulseTogglesTheLightWithSoundsAndOutputs) {
   EXPECT_EQ(TakeEvents(), (Events{"sound HL2Player.FlashLightOff 1", "output OnFlashlightOff 1"}));
 }
 
+// Every way of switching hands the proxy's inputs the player as activator and as caller.
+TEST_F(Flashlight, OutputsComeFromThePlayer) {
+  using Player = CHL2_Player;
+  const struct {
+    const char* what;
+    void (*act)(Player* p);
+    bool on;
+  } cases[] = {
+      {"switch-on", [](Player* p) { p->SwitchFlashlightOn(); }, true},
+      {"switch-off", [](Player* p) { p->SwitchFlashlightOff(); }, false},
+      {"battery running out",
+       [](Player* p) {
+         p->SwitchFlashlightOn();
+         p->m_HL2Local.m_flFlashBattery = 0.00001f;
+         p->UpdateClientState();
+       },
+       false},
+  };
+  Console("ent_create logic_playerproxy");
+  CLogicPlayerProxy* proxy = player->FindPlayerProxy();
+  ASSERT_NE(proxy, nullptr);
+  // The impulse, as the user gives it: on, then off.
+  Impulse100();
+  Impulse100();
+  for (const CBaseEntityOutput* output : {&proxy->m_OnFlashlightOn, &proxy->m_OnFlashlightOff}) {
+    SCOPED_TRACE(output->GetName());
+    EXPECT_EQ(output->TimesFired(), 1);
+    EXPECT_EQ(output->LastFiring().activator.Get(), player);
+    EXPECT_EQ(output->LastFiring().caller.Get(), player);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CBaseEntityOutput& output = c.on ? proxy->m_OnFlashlightOn : proxy->m_OnFlashlightOff;
+    const int fired = output.TimesFired();
+    SetTime(1.0f, 0.015f);
+    c.act(player);
+    EXPECT_EQ(output.TimesFired(), fired + 1);
+    EXPECT_EQ(output.LastFiring().activator.Get(), player);
+    EXPECT_EQ(output.LastFiring().caller.Get(), player);
+    EXPECT_EQ(output.LastFiring().value, 1.0f);
+  }
+}
+
 TEST_F(Flashlight, ForbiddenLightStaysDarkSilently) {
   Console("ent_create logic_playerproxy");
   player->AllowFlashlight(false);
@@ -58,6 +101,7 @@ TEST_F(Flashlight, OnFlashlightOnCarriesAHundredthOfTheSuitPower) {
     const std::string prefix = "output OnFlashlightOn ";
     ASSERT_EQ(events[1].rfind(prefix, 0), 0u) << events[1];
     EXPECT_EQ(strtof(events[1].c_str() + prefix.size(), nullptr), c.value) << c.suitPower;
+    EXPECT_EQ(player->FindPlayerProxy()->m_OnFlashlightOn.LastFiring().value, c.value) << c.suitPower;
   }
 }
 

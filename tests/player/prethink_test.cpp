@@ -13,10 +13,11 @@ class PreThink : public PlayerTest {};
 // The battery's run-out reports the suit power, which the suit-power update charges: the value
 // shows which update ran first.
 TEST_F(PreThink, InAVehicleTheClientStateComesFirst) {
+  // Charged first, 50 becomes 50.1875, and a hundredth of that in float is 0x1.00f5c2p-1.
   const struct {
     bool inVehicle;
     float value;
-  } cases[] = {{true, 50.0f * 0.01f}, {false, static_cast<float>(50.0 + static_cast<double>(0.015f) * 12.5) * 0.01f}};
+  } cases[] = {{true, 0.5f}, {false, 0x1.00f5c2p-1f}};
   Console("ent_create logic_playerproxy");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.inVehicle ? "in a vehicle" : "on foot");
@@ -33,7 +34,7 @@ TEST_F(PreThink, InAVehicleTheClientStateComesFirst) {
     const std::string prefix = "output OnFlashlightOff ";
     ASSERT_EQ(events[1].rfind(prefix, 0), 0u) << events[1];
     EXPECT_EQ(strtof(events[1].c_str() + prefix.size(), nullptr), c.value);
-    EXPECT_EQ(player->m_HL2Local.m_flSuitPower.Get(), static_cast<float>(50.0 + static_cast<double>(0.015f) * 12.5));
+    EXPECT_EQ(player->m_HL2Local.m_flSuitPower.Get(), 50.1875f);
   }
 }
 

@@ -99,6 +99,35 @@ TEST_F(WeaponServerTest, SpawnSetsTheBoxAndReadsTheScript) {
   }
 }
 
+// The base spawn gives the weapon its model's bounds; the flashlight's box comes after and
+// replaces them, whatever they are.
+TEST_F(WeaponServerTest, SpawnBoxReplacesTheModelsBounds) {
+  const struct {
+    const char* what;
+    Vector mins;
+    Vector maxs;
+  } cases[] = {
+      {"a larger model", Vector(-40.0f, -30.0f, -2.0f), Vector(40.0f, 30.0f, 64.0f)},
+      {"a smaller model", Vector(-3.0f, -4.0f, -5.0f), Vector(6.0f, 7.0f, 8.0f)},
+      {"a flat model off its origin", Vector(10.0f, 10.0f, 0.0f), Vector(20.0f, 30.0f, 0.0f)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(kArmedScript);
+    host.AddModel("models/weapons/w_test.mdl", c.mins, c.maxs);
+    auto* weapon = dynamic_cast<CWeaponFlashlight*>(CreateEntityByName("weapon_flashlight"));
+    ASSERT_NE(weapon, nullptr);
+    // The base spawn alone leaves the model's bounds.
+    weapon->CBaseCombatWeapon::Spawn();
+    EXPECT_TRUE(BitwiseEqual(weapon->CollisionProp()->OBBMins(), c.mins));
+    EXPECT_TRUE(BitwiseEqual(weapon->CollisionProp()->OBBMaxs(), c.maxs));
+    weapon->Spawn();
+    EXPECT_TRUE(BitwiseEqual(weapon->CollisionProp()->OBBMins(), Vector(-16.0f, -16.0f, -16.0f)));
+    EXPECT_TRUE(BitwiseEqual(weapon->CollisionProp()->OBBMaxs(), Vector(16.0f, 16.0f, 16.0f)));
+    host.Shutdown();
+  }
+}
+
 TEST_F(WeaponServerTest, ArmedScriptSetsTheBaseWeaponUp) {
   Start(kArmedScript);
   CWeaponFlashlight* weapon = SpawnWeapon();
@@ -277,12 +306,16 @@ TEST_F(WeaponServerTest, GiveAtThePlayerAndEntCreateInFront) {
   ASSERT_NE(player, nullptr);
   player->SetAbsOrigin(Vector(10.0f, -20.0f, 30.0f));
   player->m_angEyeAngles = QAngle(0.0f, 0.0f, 0.0f);
+  // The shipped script's world model, with bounds unlike the box.
+  host.AddModel("models/weapons/w_flashlight.mdl", Vector(-4.0f, -2.0f, 0.0f), Vector(4.0f, 2.0f, 9.0f));
 
   Console("give weapon_flashlight");
   CBaseEntity* given = gEntList.FindEntityByClassname(nullptr, "weapon_flashlight");
   ASSERT_NE(given, nullptr);
   EXPECT_TRUE(BitwiseEqual(given->GetAbsOrigin(), Vector(10.0f, -20.0f, 30.0f)));
-  EXPECT_TRUE(BitwiseEqual(given->CollisionProp()->OBBMaxs(), Vector(16.0f, 16.0f, 16.0f)));  // spawned
+  // Spawned: the box, not the model's bounds.
+  EXPECT_TRUE(BitwiseEqual(given->CollisionProp()->OBBMins(), Vector(-16.0f, -16.0f, -16.0f)));
+  EXPECT_TRUE(BitwiseEqual(given->CollisionProp()->OBBMaxs(), Vector(16.0f, 16.0f, 16.0f)));
 
   Console("ent_create weapon_flashlight");
   CBaseEntity* created = gEntList.FindEntityByClassname(given, "weapon_flashlight");

@@ -5,7 +5,8 @@
 
 class CBaseAnimating : public CBaseEntity {
  public:
-  // Gives the entity the model (precached on the way); an empty name clears it.
+  // Gives the entity the model (precached on the way) and, when the model cache holds the
+  // model, its bounds as the collision box; an empty name clears the model.
   void SetModel(const char* modelName);
   const char* GetModelName() const { return m_ModelName; }
   int GetModelIndex() const { return m_nModelIndex; }
