@@ -30,7 +30,10 @@ bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
   while (size > 0) {
     const ssize_t written = write(fd, bytes, size);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;  // a write that takes nothing would never end
+      return false;
+    }
     bytes += written;
     size -= static_cast<size_t>(written);
   }
@@ -40,8 +43,9 @@ bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
 // Puts the header and data at `path` so that `path` is at every moment either its old whole
 // file or the new one, even with other writers of the same name: the file is written under a
 // name of this writer's own (NAME.sav.tmp.XXXXXX, which no load reads), flushed to disk,
-// renamed over `path`, and then the folder is flushed so the rename lasts. False, with errno
-// set and nothing left behind, when any of it fails before the rename.
+// renamed over `path`, and then the folder is flushed so the rename lasts (a failure of that
+// last step only warns: the new file is in place). False, with errno set and nothing left
+// behind, when any of it fails before the rename.
 bool ReplaceFile(const std::string& folder, const std::string& path, const unsigned char* header, size_t headerSize,
                  const unsigned char* data, size_t size) {
   std::string temp = path + ".tmp.XXXXXX";
@@ -67,10 +71,10 @@ bool ReplaceFile(const std::string& folder, const std::string& path, const unsig
     return false;
   }
   const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
+  if (dir < 0 || fsync(dir) != 0) {
+    Warning("save: %s is in place, but its folder could not be flushed to disk: %s\n", path.c_str(), strerror(errno));
   }
+  if (dir >= 0) close(dir);
   return true;
 }
 

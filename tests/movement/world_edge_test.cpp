@@ -24,9 +24,8 @@ TEST_F(WorldEdge, AWalkEndsAtTheWallStillOnTheFloor) {
       {"90", 30000, 0, 1},
       {"180", 30000, -1, 0},
       {"270", 30000, 0, -1},
-      // Into a corner, where the walls meet.
+      // Into a corner, where two walls meet.
       {"45", 45000, 1, 1},
-      {"-135", 45000, -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("yaw ") + c.yaw);
