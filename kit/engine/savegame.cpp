@@ -2,7 +2,13 @@
 // savefile.h). A save is written beside the old file and then put in its place, so a failed
 // save keeps the previous one; a load checks the whole file before the server sees it, and the
 // server checks its data before it applies any of it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -18,6 +24,64 @@ std::string SavePath(const std::string& gameDir, const char* name) {
   std::string path = gameDir + "/save/" + name;
   if (path.size() < 4 || path.compare(path.size() - 4, 4, ".sav") != 0) path += ".sav";
   return path;
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(fd, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;  // a write that takes nothing would never end
+      return false;
+    }
+    bytes += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Puts the header and data at `path` so that `path` is at every moment either its old whole
+// file or the new one, even with other writers of the same name: the file is written under a
+// name of this writer's own (NAME.sav.tmp.XXXXXX, which no load reads), flushed to disk,
+// renamed over `path`, and then the folder is flushed so the rename lasts (a failure of that
+// last step only warns: the new file is in place). False, with errno set and nothing left
+// behind, when any of it fails before the rename.
+bool ReplaceFile(const std::string& folder, const std::string& path, const unsigned char* header, size_t headerSize,
+                 const unsigned char* data, size_t size) {
+  std::string temp = path + ".tmp.XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  // mkstemp makes the file private; a saved game gets the usual permissions.
+  const mode_t mask = umask(0);
+  umask(mask);
+  bool ok =
+      fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, header, headerSize) && WriteAll(fd, data, size) && fsync(fd) == 0;
+  int error = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    unlink(temp.c_str());
+    errno = error;
+    return false;
+  }
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir < 0 || fsync(dir) != 0) {
+    Warning("save: %s is in place, but its folder could not be flushed to disk: %s\n", path.c_str(), strerror(errno));
+  }
+  if (dir >= 0) close(dir);
+  return true;
+}
+
+// What a failed save leaves: the words that end its warning.
+const char* KeptNote(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored) ? "; the old file is kept" : "";
 }
 
 }  // namespace
@@ -38,7 +102,7 @@ void CEngineHost::Impl::SaveGame(const char* name) {
   const bool saved = serverDLL->SaveGame(out);
   side = Side::Engine;
   if (!saved) {
-    Warning("save: %s not written\n", path.c_str());
+    Warning("save: %s not written%s\n", path.c_str(), KeptNote(path));
     return;
   }
   data.resize(static_cast<size_t>(out.GetNumBytesWritten()));
@@ -46,22 +110,11 @@ void CEngineHost::Impl::SaveGame(const char* name) {
   WriteSaveHeader(header, data.data(), data.size());
 
   std::error_code ignored;
-  std::filesystem::create_directories(gameDir + "/save", ignored);
-  const std::string temp = path + ".tmp";
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(header), sizeof(header));
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (!file.flush()) {
-      Warning("save: can't write %s\n", path.c_str());
-      file.close();
-      std::remove(temp.c_str());
-      return;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    Warning("save: can't write %s\n", path.c_str());
-    std::remove(temp.c_str());
+  const std::string folder = gameDir + "/save";
+  std::filesystem::create_directories(folder, ignored);
+  if (!ReplaceFile(folder, path, header, sizeof(header), data.data(), data.size())) {
+    const int error = errno;
+    Warning("save: can't write %s: %s%s\n", path.c_str(), strerror(error), KeptNote(path));
     return;
   }
   Msg("Saved %s\n", path.c_str());

@@ -1,11 +1,19 @@
 // A saved game through the real modules: what a load restores reaches the client with the
 // next snapshot.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "save_gamedir.h"
+#include "savefile.h"
 
 namespace {
 
@@ -73,6 +81,60 @@ TEST_F(SaveConsole, LoadAfterDeathRestoresTheLivingPlayer) {
   Tick();
   EXPECT_EQ(Trace()["server.health"].AsInt(), 86);
   EXPECT_EQ(Trace()["client.health"].AsInt(), 86);
+}
+
+}  // namespace
+
+namespace {
+
+// Two engines saving the same name over and over: a reader of NAME.sav finds, at every
+// moment, a whole saved game (the one or the other's), never an empty or partial file, and
+// nothing is left beside it.
+TEST(SaveRace, TwoEnginesSavingOneNameLeaveItWholeAtEveryMoment) {
+  const std::string gameDir = MakeGameDir("save_race");
+  {
+    std::ofstream script(gameDir + "/cfg/race.cfg");
+    for (int i = 0; i < 300; ++i) script << "save race\n";
+  }
+  const std::string path = gameDir + "/save/race.sav";
+  std::string args[] = {"engine", "-game", gameDir, "-quiet", "+exec", "race"};
+  char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(),
+                  args[4].data(), args[5].data(), nullptr};
+  pid_t writers[2];
+  for (pid_t& writer : writers) {
+    ASSERT_EQ(posix_spawn(&writer, "./engine", nullptr, nullptr, argv, environ), 0);
+  }
+  int reads = 0;
+  std::string firstBad;  // the first read that did not find a whole saved game
+  int running = 2;
+  int statuses[2] = {0, 0};
+  while (running > 0) {
+    std::ifstream file(path, std::ios::binary);
+    if (file) {
+      const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+      const unsigned char* data = nullptr;
+      size_t size = 0;
+      char error[160] = "";
+      ++reads;
+      if (!ParseSaveFile(bytes.data(), bytes.size(), &data, &size, error, sizeof(error)) && firstBad.empty()) {
+        firstBad = "read " + std::to_string(reads) + ": " + path + " " + error;
+      }
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (writers[i] > 0 && waitpid(writers[i], &statuses[i], WNOHANG) == writers[i]) {
+        writers[i] = 0;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(firstBad, "");
+  for (int status : statuses) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_GT(reads, 0);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(gameDir + "/save")) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"race.sav"});
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // Saving and loading the player's game through the engine's console, with the server's code
 // in-process so that every saved field can be read back.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "hl2_player.h"
 #include "save_gamedir.h"
 #include "savefile.h"
+#include "saverestore.h"
 #include "tier1/bitbuf.h"
 
 namespace {
@@ -59,6 +65,52 @@ std::vector<std::pair<std::string, uint32_t>> SavedFields(CHL2_Player& p) {
   return fields;
 }
 
+// A saved game of the data, with a header that fits it.
+std::vector<unsigned char> Reheadered(std::vector<unsigned char> data) {
+  unsigned char header[kSaveHeaderBytes];
+  WriteSaveHeader(header, data.data(), data.size());
+  data.insert(data.begin(), header, header + kSaveHeaderBytes);
+  return data;
+}
+
+// The saved game `file` with one 32-bit value (or one byte, for a byte or bool field) of the
+// named field replaced, under a header that fits the new data.
+std::vector<unsigned char> WithField(const std::vector<unsigned char>& file, const char* field, int component,
+                                     uint32_t value) {
+  std::vector<unsigned char> data(file.begin() + kSaveHeaderBytes, file.end());
+  const auto name = std::search(data.begin(), data.end(), field, field + strlen(field) + 1);
+  if (name == data.end()) throw std::runtime_error(std::string("no field ") + field);
+  const auto type = name + static_cast<std::ptrdiff_t>(strlen(field) + 1);
+  const auto at = type + 1 + 4 * component;
+  const bool oneByte =
+      *type == static_cast<unsigned char>(FieldType::Byte) || *type == static_cast<unsigned char>(FieldType::Bool);
+  for (int i = 0; i < (oneByte ? 1 : 4); ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+  return Reheadered(std::move(data));
+}
+
+// Files this process writes may not grow past `bytes` while it lives; a write past it fails
+// (rather than stopping the process).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &m_Old);
+    m_OldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_Old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_Old);
+    signal(SIGXFSZ, m_OldHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit m_Old{};
+  void (*m_OldHandler)(int) = nullptr;
+};
+
 class SaveRestore : public EngineTest {
  protected:
   void SetUp() override {
@@ -98,6 +150,24 @@ class SaveRestore : public EngineTest {
   }
 
   std::string SavePath(const std::string& name) const { return gameDir + "/save/" + name + ".sav"; }
+
+  // The saved state saved as "good", then the state changed; the file's bytes.
+  std::vector<unsigned char> SaveGood() {
+    MakeSavedState();
+    Console("save good");
+    ChangeState();
+    return ReadBytes(SavePath("good"));
+  }
+
+  // The names in the save folder, sorted.
+  std::vector<std::string> SaveFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(gameDir + "/save")) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   // The report of the server's trace keys, which a refused load must leave as it was.
   std::string Report() {
@@ -156,29 +226,188 @@ TEST_F(SaveRestore, ASaveReplacesTheOldFileWhole) {
   Console("load slot1");
   EXPECT_EQ(SavedFields(*player), changed);
 
-  // A save that cannot be written keeps the old file.
+  // The save leaves nothing beside the file.
+  for (const auto& entry : std::filesystem::directory_iterator(gameDir + "/save")) {
+    EXPECT_EQ(entry.path().filename(), "slot1.sav");
+  }
+
+  // A save that cannot be written keeps the old file, byte for byte, and leaves nothing behind.
   const std::vector<unsigned char> kept = ReadBytes(SavePath("slot1"));
-  std::filesystem::create_directory(SavePath("slot1") + ".tmp");
+  {
+    FileSizeLimit limit(kSaveHeaderBytes);
+    host.TakeOutput();
+    Console("save slot1");
+    EXPECT_EQ(host.TakeOutput(), "save: can't write " + SavePath("slot1") + ": File too large; the old file is kept\n");
+  }
+  EXPECT_EQ(ReadBytes(SavePath("slot1")), kept);
+  EXPECT_EQ(SaveFolder(), std::vector<std::string>{"slot1.sav"});
+  {
+    FileSizeLimit limit(kSaveHeaderBytes);
+    host.TakeOutput();
+    Console("save fresh");
+    EXPECT_EQ(host.TakeOutput(), "save: can't write " + SavePath("fresh") + ": File too large\n");
+  }
+  EXPECT_EQ(SaveFolder(), std::vector<std::string>{"slot1.sav"});
+}
+
+// What writers that died mid-save left, or that another writer is still writing, is never
+// read as the saved game, and the next save neither waits for it nor touches it.
+TEST_F(SaveRestore, ATemporaryFileIsNeverReadAndDoesNotStopASave) {
+  std::filesystem::create_directories(gameDir + "/save");
+  const std::vector<unsigned char> stale = {'K', 'S', 'A', 'V', 1, 0, 0, 0};
+  const std::string temps[] = {SavePath("slot1") + ".tmp", SavePath("slot1") + ".tmp.Ab12Cd"};
+  for (const std::string& temp : temps) WriteBytes(temp, stale);
+  std::filesystem::create_directory(SavePath("slot1") + ".tmp.dir000");
+  host.TakeOutput();
+  Console("load slot1");
+  EXPECT_EQ(host.TakeOutput(), "load: can't open " + SavePath("slot1") + ": no such saved game\n");
+
+  MakeSavedState();
+  const auto saved = SavedFields(*player);
+  Console("save slot1");
+  EXPECT_EQ(host.TakeOutput(), "Saved " + SavePath("slot1") + "\n");
+  for (const std::string& temp : temps) EXPECT_EQ(ReadBytes(temp), stale) << temp;
+  EXPECT_EQ(SaveFolder(),
+            (std::vector<std::string>{"slot1.sav", "slot1.sav.tmp", "slot1.sav.tmp.Ab12Cd", "slot1.sav.tmp.dir000"}));
+  ChangeState();
+  Console("load slot1");
+  EXPECT_EQ(SavedFields(*player), saved);
+}
+
+// A state with a float that is not finite is not saved: the old file stays as it was.
+TEST_F(SaveRestore, ANonFiniteStateIsNotSaved) {
+  MakeSavedState();
+  Console("save slot1");
+  const std::vector<unsigned char> kept = ReadBytes(SavePath("slot1"));
+  ASSERT_FALSE(kept.empty());
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* name;
+    void (*spoil)(CHL2_Player&, float nan, float inf);
+    const char* message;
+  } cases[] = {
+      {"origin", [](CHL2_Player& p, float n, float) { p.SetAbsOrigin(Vector(1.0f, n, 0.0f)); },
+       "Saved game: m_vecAbsOrigin of CHL2_Player is (1 nan 0), not a finite number; nothing was saved\n"},
+      {"maxspeed", [](CHL2_Player& p, float, float i) { p.m_flMaxspeed = -i; },
+       "Saved game: m_flMaxspeed of CHL2_Player is -inf, not a finite number; nothing was saved\n"},
+      {"punch", [](CHL2_Player& p, float, float i) { p.m_Local.m_vecPunchAngleVel = QAngle(0.0f, 0.0f, i); },
+       "Saved game: m_vecPunchAngleVel of CPlayerLocalData is (0 0 inf), not a finite number; nothing was saved\n"},
+      {"suit power", [](CHL2_Player& p, float n, float) { p.m_HL2Local.m_flSuitPower = n; },
+       "Saved game: m_flSuitPower of CHL2PlayerLocalData is nan, not a finite number; nothing was saved\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Console("load slot1");
+    c.spoil(*player, nan, inf);
+    for (const char* name : {"slot1", "other"}) {
+      host.TakeOutput();
+      Console(std::string("save ") + name);
+      const std::string kept_note = std::string(name) == "slot1" ? "; the old file is kept" : "";
+      EXPECT_EQ(host.TakeOutput(), c.message + ("save: " + SavePath(name) + " not written" + kept_note + "\n"));
+    }
+    EXPECT_EQ(ReadBytes(SavePath("slot1")), kept);
+    EXPECT_EQ(SaveFolder(), std::vector<std::string>{"slot1.sav"});
+  }
+
+  // A walk on a floor with a friction that overflows the speed.
+  Console("load slot1");
+  Console("-speed; sv_friction -1e38; +forward");
+  Tick(100);
+  ASSERT_FALSE(std::isfinite(player->GetAbsOrigin().x));
   host.TakeOutput();
   Console("save slot1");
-  EXPECT_NE(host.TakeOutput().find("save: can't write " + SavePath("slot1")), std::string::npos);
+  const std::string output = host.TakeOutput();
+  EXPECT_NE(output.find("not a finite number; nothing was saved\nsave: " + SavePath("slot1") +
+                        " not written; the old file is kept\n"),
+            std::string::npos)
+      << output;
   EXPECT_EQ(ReadBytes(SavePath("slot1")), kept);
 }
 
-TEST_F(SaveRestore, ABadNameOrFileIsRefusedAndNothingChanges) {
-  MakeSavedState();
-  Console("save good");
-  const std::vector<unsigned char> good = ReadBytes(SavePath("good"));
+// A saved game whose checksum holds but whose values the game never reaches is refused with
+// the field and its value named; the running state stays as it was. Reachable values at the
+// edges of the same limits load.
+TEST_F(SaveRestore, ALoadRefusesValuesTheGameNeverReaches) {
+  const std::vector<unsigned char> good = SaveGood();
   ASSERT_GT(good.size(), kSaveHeaderBytes);
-  ChangeState();
 
-  // The file with its data replaced and a header that fits the new data.
-  auto reheadered = [&](std::vector<unsigned char> data) {
-    unsigned char header[kSaveHeaderBytes];
-    WriteSaveHeader(header, data.data(), data.size());
-    data.insert(data.begin(), header, header + kSaveHeaderBytes);
-    return data;
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::string never = ", which the game never reaches (it holds ";
+  const struct {
+    const char* field;
+    int component;  // of a vector
+    uint32_t value;
+    std::string message;  // empty: the file loads
+  } cases[] = {
+      {"m_iHealth", 0, static_cast<uint32_t>(-1), "m_iHealth of CHL2_Player is -1" + never + "0 or more)"},
+      {"m_iHealth", 0, 0x80000000u, "m_iHealth of CHL2_Player is -2147483648" + never + "0 or more)"},
+      {"m_iHealth", 0, 0, ""},
+      {"m_iHealth", 0, 250, ""},
+      {"m_lifeState", 0, 1, "m_lifeState of CHL2_Player is 1" + never + "0 (alive) or 2 (dead))"},
+      {"m_lifeState", 0, 3, "m_lifeState of CHL2_Player is 3" + never + "0 (alive) or 2 (dead))"},
+      {"m_lifeState", 0, 255, "m_lifeState of CHL2_Player is 255" + never + "0 (alive) or 2 (dead))"},
+      {"m_lifeState", 0, 2, ""},
+      {"m_flSuitPower", 0, Bits(-0.5f), "m_flSuitPower of CHL2PlayerLocalData is -0.5" + never + "0 to 100)"},
+      {"m_flSuitPower", 0, Bits(std::nextafter(100.0f, 200.0f)),
+       "m_flSuitPower of CHL2PlayerLocalData is 100.000008" + never + "0 to 100)"},
+      {"m_flSuitPower", 0, Bits(-1.0f), "m_flSuitPower of CHL2PlayerLocalData is -1" + never + "0 to 100)"},
+      {"m_flSuitPower", 0, Bits(0.0f), ""},
+      {"m_flSuitPower", 0, Bits(100.0f), ""},
+      {"m_flFlashBattery", 0, Bits(-0.5f),
+       "m_flFlashBattery of CHL2PlayerLocalData is -0.5" + never +
+           "0 to 100, or -1 when the suit powers the flashlight)"},
+      {"m_flFlashBattery", 0, Bits(101.0f),
+       "m_flFlashBattery of CHL2PlayerLocalData is 101" + never +
+           "0 to 100, or -1 when the suit powers the flashlight)"},
+      {"m_flFlashBattery", 0, Bits(-1.0f), ""},
+      {"m_flFlashBattery", 0, Bits(0.0f), ""},
+      {"m_flFlashBattery", 0, Bits(100.0f), ""},
+      {"m_bitsActiveDevices", 0, 2,
+       "m_bitsActiveDevices of CHL2PlayerLocalData is 2" + never + "only the bits 1 (sprint) and 4 (breather))"},
+      {"m_bitsActiveDevices", 0, 8,
+       "m_bitsActiveDevices of CHL2PlayerLocalData is 8" + never + "only the bits 1 (sprint) and 4 (breather))"},
+      {"m_bitsActiveDevices", 0, static_cast<uint32_t>(-1),
+       "m_bitsActiveDevices of CHL2PlayerLocalData is -1" + never + "only the bits 1 (sprint) and 4 (breather))"},
+      {"m_bitsActiveDevices", 0, 5, ""},
+      {"m_bitsActiveDevices", 0, 0, ""},
+      {"m_vecAbsOrigin", 1, Bits(nan), "m_vecAbsOrigin of CHL2_Player is (12.5 nan 64), not a finite number"},
+      {"m_vecVelocity", 2, Bits(-inf), "m_vecVelocity of CHL2_Player is (3 -0.100000001 -inf), not a finite number"},
+      {"m_flMaxspeed", 0, Bits(inf), "m_flMaxspeed of CHL2_Player is inf, not a finite number"},
+      {"m_flTimeAllSuitDevicesOff", 0, Bits(nan),
+       "m_flTimeAllSuitDevicesOff of CHL2_Player is nan, not a finite number"},
+      {"m_flSuitPower", 0, Bits(nan), "m_flSuitPower of CHL2PlayerLocalData is nan, not a finite number"},
+      {"m_flFlashBattery", 0, Bits(-inf), "m_flFlashBattery of CHL2PlayerLocalData is -inf, not a finite number"},
+      {"m_vecPunchAngle", 0, Bits(inf),
+       "m_vecPunchAngle of CPlayerLocalData is (inf -1.70000005 0), not a finite number"},
   };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+    WriteBytes(SavePath("bad"), WithField(good, c.field, c.component, c.value));
+    const std::string before = Report();
+    const auto fields = SavedFields(*player);
+    const long notifications = player->NetworkChangeCount();
+    Console("load bad");
+    const std::string output = host.TakeOutput();
+    if (c.message.empty()) {
+      EXPECT_EQ(output, "Loaded " + SavePath("bad") + "\n");
+      continue;
+    }
+    EXPECT_EQ(output, "Saved game: " + c.message + "; nothing was loaded\nload: " + SavePath("bad") +
+                          " does not fit this game; nothing was loaded\n");
+    EXPECT_EQ(Report(), before);
+    EXPECT_EQ(SavedFields(*player), fields);
+    EXPECT_EQ(player->NetworkChangeCount(), notifications);
+  }
+  EXPECT_EQ(ReadBytes(SavePath("good")), good);
+}
+
+TEST_F(SaveRestore, ABadNameOrFileIsRefusedAndNothingChanges) {
+  const std::vector<unsigned char> good = SaveGood();
+  ASSERT_GT(good.size(), kSaveHeaderBytes);
+
   std::vector<unsigned char> data(good.begin() + kSaveHeaderBytes, good.end());
   std::vector<unsigned char> renamed = data;
   const char* health = "m_iHealth";
@@ -215,10 +444,10 @@ TEST_F(SaveRestore, ABadNameOrFileIsRefusedAndNothingChanges) {
       {"load bad", edited(kSaveHeaderBytes + 5, good[kSaveHeaderBytes + 5] ^ 0x10),
        "bad.sav is damaged: its checksum does not match its data"},
       {"load bad", trailing, "bad.sav has 1 bytes after its"},
-      {"load bad", reheadered(renamed), "bad.sav does not fit this game"},
-      {"load bad", reheadered(badBool), "bad.sav does not fit this game"},
-      {"load bad", reheadered({data.begin(), data.end() - 1}), "bad.sav does not fit this game"},
-      {"load bad", reheadered(longer), "bad.sav does not fit this game"},
+      {"load bad", Reheadered(renamed), "bad.sav does not fit this game"},
+      {"load bad", Reheadered(badBool), "bad.sav does not fit this game"},
+      {"load bad", Reheadered({data.begin(), data.end() - 1}), "bad.sav does not fit this game"},
+      {"load bad", Reheadered(longer), "bad.sav does not fit this game"},
   };
 
   const std::string before = Report();

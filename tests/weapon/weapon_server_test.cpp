@@ -346,3 +346,51 @@ TEST_F(WeaponServerTest, CommandsRefuseUnknownNamesAndMissingMemory) {
 }
 
 }  // namespace
+
+namespace {
+
+// With every edict taken, a creation by name makes nothing and keeps nothing: the new entity
+// is freed again, and the commands say that nothing was created.
+TEST_F(WeaponServerTest, CommandsCreateNothingPastTheEntityLimit) {
+  StartEngine(InProcessServerOptions());
+  std::string fill;
+  for (int i = gEntList.NumberOfEntities(); i < MAX_EDICTS; ++i) fill += "ent_create weapon_flashlight\n";
+  Console(fill);
+  ASSERT_EQ(gEntList.NumberOfEntities(), MAX_EDICTS);
+  host.TakeOutput();
+
+  const struct {
+    const char* command;
+    const char* output;
+  } cases[] = {
+      {"ent_create weapon_flashlight",
+       "engine: no free edict\nent_create: no free edict for a new \"weapon_flashlight\"; nothing was created\n"},
+      {"ent_create weapon_flashlight targetname lamp",
+       "engine: no free edict\nent_create: no free edict for a new \"weapon_flashlight\"; nothing was created\n"},
+      {"give weapon_flashlight",
+       "engine: no free edict\ngive: no free edict for a new \"weapon_flashlight\"; nothing was created\n"},
+      {"give item_suit", "engine: no free edict\ngive: no free edict for a new \"item_suit\"; nothing was created\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Console(c.command);
+    EXPECT_EQ(host.TakeOutput(), c.output);
+    EXPECT_EQ(gEntList.NumberOfEntities(), MAX_EDICTS);
+  }
+  EXPECT_EQ(gEntList.FindEntityByName(nullptr, "lamp"), nullptr);
+
+  CreateFailure why = CreateFailure::None;
+  EXPECT_EQ(EntityFactoryDictionary()->Create("weapon_flashlight", &why), nullptr);
+  EXPECT_EQ(why, CreateFailure::NoEdict);
+
+  // A freed edict is taken by the next creation.
+  CBaseEntity* last = gEntList.GetEntityByIndex(MAX_EDICTS - 1);
+  ASSERT_NE(last, nullptr);
+  UTIL_Remove(last);
+  host.TakeOutput();
+  Console("ent_create weapon_flashlight");
+  EXPECT_EQ(host.TakeOutput(), "Created weapon_flashlight (entity 2047)\n");
+  EXPECT_EQ(gEntList.NumberOfEntities(), MAX_EDICTS);
+}
+
+}  // namespace

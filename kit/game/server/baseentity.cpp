@@ -60,9 +60,9 @@ bool CBaseEntity::KeyValue(const char* key, const char* value) {
   return false;
 }
 
-void CBaseEntity::CompleteCreation(const char* className) {
+bool CBaseEntity::CompleteCreation(const char* className) {
   m_iClassname = AllocPooledString(className);
-  gEntList.AddEntity(this);
+  return gEntList.AddEntity(this);
 }
 
 bool CBaseEntity::ClassMatches(const char* name) const { return strcasecmp(m_iClassname, name) == 0; }

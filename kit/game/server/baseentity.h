@@ -62,8 +62,9 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   IServerNetworkable* GetNetworkable() override { return &m_Network; }
   CBaseEntity* GetBaseEntity() override { return this; }
 
-  // Records the class name and enters the entity in the entity list with an edict.
-  void CompleteCreation(const char* className);
+  // Records the class name and enters the entity in the entity list with an edict; false when
+  // no edict could be had, which leaves the entity outside the list.
+  bool CompleteCreation(const char* className);
   CServerNetworkProperty* NetworkProp() { return &m_Network; }
   CCollisionProperty* CollisionProp() { return &m_Collision; }
   edict_t* edict() const { return m_Network.GetEdict(); }

@@ -22,8 +22,13 @@ CBaseEntity* CreateNamedEntity(const char* command, const char* className) {
     Msg("%s: unknown entity class \"%s\"\n", command, className);
     return nullptr;
   }
-  CBaseEntity* entity = CreateEntityByName(className);
-  if (!entity) Msg("%s: no memory for a new \"%s\"\n", command, className);
+  CreateFailure why = CreateFailure::None;
+  CBaseEntity* entity = CreateEntityByName(className, &why);
+  if (why == CreateFailure::NoEdict) {
+    Msg("%s: no free edict for a new \"%s\"; nothing was created\n", command, className);
+  } else if (!entity) {
+    Msg("%s: no memory for a new \"%s\"\n", command, className);
+  }
   return entity;
 }
 

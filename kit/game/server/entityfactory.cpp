@@ -25,13 +25,23 @@ IEntityFactory* CEntityFactoryDictionary::FindFactory(const char* className) con
   return nullptr;
 }
 
-IServerNetworkable* CEntityFactoryDictionary::Create(const char* className) {
+IServerNetworkable* CEntityFactoryDictionary::Create(const char* className, CreateFailure* why) {
+  CreateFailure failure = CreateFailure::None;
+  IServerNetworkable* networkable = nullptr;
   IEntityFactory* factory = FindFactory(className);
   if (!factory) {
     Warning("Attempted to create unknown entity type %s!\n", className ? className : "<null>");
-    return nullptr;
+    failure = CreateFailure::UnknownClass;
+  } else if (!(networkable = factory->MakeEntity(className))) {
+    failure = CreateFailure::NoMemory;
+  } else if (!networkable->GetEdict()) {
+    // The entity could not enter the entity list: nothing may keep it.
+    factory->FreeEntity(networkable);
+    networkable = nullptr;
+    failure = CreateFailure::NoEdict;
   }
-  return factory->MakeEntity(className);
+  if (why) *why = failure;
+  return networkable;
 }
 
 void CEntityFactoryDictionary::Destroy(const char* className, IServerNetworkable* networkable) {
@@ -44,7 +54,7 @@ CEntityFactoryDictionary* EntityFactoryDictionary() {
   return &dictionary;
 }
 
-CBaseEntity* CreateEntityByName(const char* className) {
-  IServerNetworkable* networkable = EntityFactoryDictionary()->Create(className);
+CBaseEntity* CreateEntityByName(const char* className, CreateFailure* why) {
+  IServerNetworkable* networkable = EntityFactoryDictionary()->Create(className, why);
   return networkable ? networkable->GetBaseEntity() : nullptr;
 }

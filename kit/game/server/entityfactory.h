@@ -17,13 +17,18 @@ class IEntityFactory {
   ~IEntityFactory() = default;
 };
 
+// Why a creation by name made nothing.
+enum class CreateFailure { None, UnknownClass, NoMemory, NoEdict };
+
 class CEntityFactoryDictionary {
  public:
   // Files the factory under the name (compared without regard to case).
   void AddFactory(IEntityFactory* factory, const char* className);
   IEntityFactory* FindFactory(const char* className) const;
-  // The new entity's networkable, or null for an unknown name or when no memory can be had.
-  IServerNetworkable* Create(const char* className);
+  // The new entity's networkable, or null for an unknown name, when no memory can be had or
+  // when the entity list has no free edict (the entity is then freed again); `why`, when
+  // given, says which.
+  IServerNetworkable* Create(const char* className, CreateFailure* why = nullptr);
   void Destroy(const char* className, IServerNetworkable* networkable);
 
  private:
@@ -52,6 +57,8 @@ class CEntityFactory final : public IEntityFactory {
     void* mem = engine->PvAllocEntPrivateData(sizeof(T));
     if (!mem) return nullptr;
     T* entity = new (mem) T;
+    // Without an edict the entity is left outside the list; the dictionary's creation sees that
+    // and frees it.
     entity->CompleteCreation(className);
     return entity->NetworkProp();
   }
@@ -72,6 +79,6 @@ struct CEntityFactoryRegistration {
   static CEntityFactory<DLLClassName> mapClassName##_factory; \
   static CEntityFactoryRegistration mapClassName##_factory_reg(&mapClassName##_factory, #mapClassName)
 
-// Creates an entity by its class name (not yet spawned); null when the name is unknown or no
-// memory can be had.
-CBaseEntity* CreateEntityByName(const char* className);
+// Creates an entity by its class name (not yet spawned); null when the dictionary's creation
+// makes nothing, `why` (when given) saying why.
+CBaseEntity* CreateEntityByName(const char* className, CreateFailure* why = nullptr);

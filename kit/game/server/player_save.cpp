@@ -4,15 +4,28 @@
 
 #include "hl2_player.h"
 #include "saverestore.h"
+#include "suitdevice.h"
 #include "tier0/dbg.h"
 #include "tier1/bitbuf.h"
 
 namespace {
 
+// What the player's fields hold in play; a saved game with anything else was not written by
+// this game and is refused.
+const FieldLimits kHealthLimits = {"0 or more", [](double v) { return v >= 0.0; }};
+const FieldLimits kLifeStateLimits = {"0 (alive) or 2 (dead)",
+                                      [](double v) { return v == LIFE_ALIVE || v == LIFE_DEAD; }};
+const FieldLimits kSuitPowerLimits = {"0 to 100", [](double v) { return v >= 0.0 && v <= 100.0; }};
+const FieldLimits kFlashBatteryLimits = {"0 to 100, or -1 when the suit powers the flashlight",
+                                         [](double v) { return (v >= 0.0 && v <= 100.0) || v == -1.0; }};
+const FieldLimits kActiveDevicesLimits = {
+    "only the bits 1 (sprint) and 4 (breather)",
+    [](double v) { return (static_cast<int32_t>(v) & ~(bits_SUIT_DEVICE_SPRINT | bits_SUIT_DEVICE_BREATHER)) == 0; }};
+
 const typedescription_t kBaseEntityFields[] = {
     DEFINE_NETWORKED_FIELD(CBaseEntity, m_fEffects, FieldType::Int),
-    DEFINE_NETWORKED_FIELD(CBaseEntity, m_iHealth, FieldType::Int),
-    DEFINE_FIELD(CBaseEntity, m_lifeState, FieldType::Byte),
+    DEFINE_LIMITED_NETWORKED_FIELD(CBaseEntity, m_iHealth, FieldType::Int, kHealthLimits),
+    DEFINE_LIMITED_FIELD(CBaseEntity, m_lifeState, FieldType::Byte, kLifeStateLimits),
     DEFINE_FIELD(CBaseEntity, m_takedamage, FieldType::Int),
     DEFINE_FIELD(CBaseEntity, m_vecAbsOrigin, FieldType::Vector),
     DEFINE_FIELD(CBaseEntity, m_vecVelocity, FieldType::Vector),
@@ -49,9 +62,9 @@ const typedescription_t kPlayerLocalFields[] = {
 const datamap_t kPlayerLocalMap = {"CPlayerLocalData", kPlayerLocalFields, std::size(kPlayerLocalFields), nullptr};
 
 const typedescription_t kHL2LocalFields[] = {
-    DEFINE_NETWORKED_FIELD(CHL2PlayerLocalData, m_flSuitPower, FieldType::Float),
-    DEFINE_NETWORKED_FIELD(CHL2PlayerLocalData, m_bitsActiveDevices, FieldType::Int),
-    DEFINE_NETWORKED_FIELD(CHL2PlayerLocalData, m_flFlashBattery, FieldType::Float),
+    DEFINE_LIMITED_NETWORKED_FIELD(CHL2PlayerLocalData, m_flSuitPower, FieldType::Float, kSuitPowerLimits),
+    DEFINE_LIMITED_NETWORKED_FIELD(CHL2PlayerLocalData, m_bitsActiveDevices, FieldType::Int, kActiveDevicesLimits),
+    DEFINE_LIMITED_NETWORKED_FIELD(CHL2PlayerLocalData, m_flFlashBattery, FieldType::Float, kFlashBatteryLimits),
     DEFINE_NETWORKED_FIELD(CHL2PlayerLocalData, m_bDisplayReticle, FieldType::Bool),
 };
 const datamap_t kHL2LocalMap = {"CHL2PlayerLocalData", kHL2LocalFields, std::size(kHL2LocalFields), nullptr};
@@ -79,7 +92,8 @@ bool SavePlayerGame(bf_write& out) {
   SaveBlock blocks[kPlayerBlocks];
   PlayerBlocks(player, blocks);
   if (!SaveBlocks(blocks, kPlayerBlocks, out)) {
-    Warning("Saved game: the player's data does not fit in %d bytes\n", out.GetMaxNumBits() / 8);
+    if (out.IsOverflowed())
+      Warning("Saved game: the player's data does not fit in %d bytes\n", out.GetMaxNumBits() / 8);
     return false;
   }
   return true;

@@ -4,6 +4,8 @@
 // exactly after the last block.
 #include "saverestore.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "mathlib/vector.h"
@@ -48,29 +50,6 @@ bool Store(void* base, const typedescription_t& field, const T& value) {
   return true;
 }
 
-void WriteValue(bf_write& out, void* base, const typedescription_t& field) {
-  switch (field.type) {
-    case FieldType::Float:
-    case FieldType::Time:
-      out.WriteFloat(FieldRef<float>(base, field));
-      break;
-    case FieldType::Int:
-      out.WriteLong(FieldRef<int32_t>(base, field));
-      break;
-    case FieldType::Bool:
-      out.WriteByte(FieldRef<bool>(base, field) ? 1 : 0);
-      break;
-    case FieldType::Byte:
-      out.WriteByte(FieldRef<uint8_t>(base, field));
-      break;
-    case FieldType::Vector: {
-      const Vector& v = FieldRef<Vector>(base, field);
-      for (int i = 0; i < 3; ++i) out.WriteFloat(v[i]);
-      break;
-    }
-  }
-}
-
 bool ReadValue(bf_read& in, FieldType type, FieldValue* value) {
   switch (type) {
     case FieldType::Float:
@@ -92,6 +71,117 @@ bool ReadValue(bf_read& in, FieldType type, FieldValue* value) {
       for (int i = 0; i < 3; ++i) value->v[i] = in.ReadFloat();
       return true;
   }
+  return false;
+}
+
+// The value's floats, each as written; how many there are (none for a field without floats).
+int FloatsOf(FieldType type, const FieldValue& value, float (&floats)[3]) {
+  switch (type) {
+    case FieldType::Float:
+    case FieldType::Time:
+      floats[0] = value.f;
+      return 1;
+    case FieldType::Vector:
+      for (int i = 0; i < 3; ++i) floats[i] = value.v[i];
+      return 3;
+    case FieldType::Int:
+    case FieldType::Bool:
+    case FieldType::Byte:
+      break;
+  }
+  return 0;
+}
+
+FieldValue CurrentValue(void* base, const typedescription_t& field) {
+  FieldValue value;
+  switch (field.type) {
+    case FieldType::Float:
+    case FieldType::Time:
+      value.f = FieldRef<float>(base, field);
+      break;
+    case FieldType::Int:
+      value.i = FieldRef<int32_t>(base, field);
+      break;
+    case FieldType::Bool:
+      value.b = FieldRef<bool>(base, field);
+      break;
+    case FieldType::Byte:
+      value.u8 = FieldRef<uint8_t>(base, field);
+      break;
+    case FieldType::Vector:
+      value.v = FieldRef<Vector>(base, field);
+      break;
+  }
+  return value;
+}
+
+void WriteValue(bf_write& out, FieldType type, const FieldValue& value) {
+  switch (type) {
+    case FieldType::Float:
+    case FieldType::Time:
+      out.WriteFloat(value.f);
+      break;
+    case FieldType::Int:
+      out.WriteLong(value.i);
+      break;
+    case FieldType::Bool:
+      out.WriteByte(value.b ? 1 : 0);
+      break;
+    case FieldType::Byte:
+      out.WriteByte(value.u8);
+      break;
+    case FieldType::Vector:
+      for (int i = 0; i < 3; ++i) out.WriteFloat(value.v[i]);
+      break;
+  }
+}
+
+// False, after a warning that names the field of the class and ends with `outcome`, when a
+// float of the value is not finite.
+bool IsFinite(const typedescription_t& field, const FieldValue& value, const char* className, const char* outcome) {
+  float floats[3];
+  const int count = FloatsOf(field.type, value, floats);
+  for (int i = 0; i < count; ++i) {
+    if (std::isfinite(floats[i])) continue;
+    char shown[64];
+    if (count == 1) {
+      snprintf(shown, sizeof(shown), "%.9g", static_cast<double>(floats[0]));
+    } else {
+      snprintf(shown, sizeof(shown), "(%.9g %.9g %.9g)", static_cast<double>(floats[0]), static_cast<double>(floats[1]),
+               static_cast<double>(floats[2]));
+    }
+    Warning("Saved game: %s of %s is %s, not a finite number; %s\n", field.fieldName, className, shown, outcome);
+    return false;
+  }
+  return true;
+}
+
+// False, after a warning, when the field has limits and the value is outside them.
+bool IsWithinLimits(const typedescription_t& field, const FieldValue& value, const char* className) {
+  if (!field.limits) return true;
+  double number = 0.0;
+  char shown[32];
+  switch (field.type) {
+    case FieldType::Float:
+    case FieldType::Time:
+      number = value.f;
+      snprintf(shown, sizeof(shown), "%.9g", number);
+      break;
+    case FieldType::Int:
+      number = value.i;
+      snprintf(shown, sizeof(shown), "%d", value.i);
+      break;
+    case FieldType::Bool:
+    case FieldType::Byte:
+      number = field.type == FieldType::Bool ? value.b : value.u8;
+      snprintf(shown, sizeof(shown), "%d", static_cast<int>(number));
+      break;
+    case FieldType::Vector:
+      return true;  // no vector has limits
+  }
+  if (field.limits->accepts(number)) return true;
+  Warning("Saved game: %s of %s is %s, which the game never reaches (it holds %s); nothing was loaded\n",
+          field.fieldName, className, shown, field.limits->allowed);
   return false;
 }
 
@@ -118,12 +208,21 @@ bool SaveBlocks(const SaveBlock* blocks, int numBlocks, bf_write& out) {
   const typedescription_t* fields[kMaxSavedFields];
   for (int b = 0; b < numBlocks; ++b) {
     const int count = CollectFields(blocks[b].map, fields, kMaxSavedFields);
+    for (int i = 0; i < count; ++i) {
+      if (!IsFinite(*fields[i], CurrentValue(blocks[b].base, *fields[i]), blocks[b].map->dataClassName,
+                    "nothing was saved")) {
+        return false;
+      }
+    }
+  }
+  for (int b = 0; b < numBlocks; ++b) {
+    const int count = CollectFields(blocks[b].map, fields, kMaxSavedFields);
     out.WriteString(blocks[b].map->dataClassName);
     out.WriteShort(count);
     for (int i = 0; i < count; ++i) {
       out.WriteString(fields[i]->fieldName);
       out.WriteByte(static_cast<int>(fields[i]->type));
-      WriteValue(out, blocks[b].base, *fields[i]);
+      WriteValue(out, fields[i]->type, CurrentValue(blocks[b].base, *fields[i]));
     }
   }
   return !out.IsOverflowed();
@@ -155,6 +254,10 @@ bool RestoreBlocks(const SaveBlock* blocks, int numBlocks, bf_read& in, CNetwork
       }
       if (!ReadValue(in, field.type, &values[total + i]) || in.IsOverflowed()) {
         Warning("Saved game: field %s of %s does not hold a value of its type\n", field.fieldName, className);
+        return false;
+      }
+      if (!IsFinite(field, values[total + i], className, "nothing was loaded") ||
+          !IsWithinLimits(field, values[total + i], className)) {
         return false;
       }
     }

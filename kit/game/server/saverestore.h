@@ -20,11 +20,19 @@ enum class FieldType : uint8_t {
   Byte = 6,  // an unsigned char (the life state)
 };
 
+// The values that a saved field can hold in play, beyond what its type allows; a restore
+// refuses any other.
+struct FieldLimits {
+  const char* allowed;  // what it may hold, for the warning: "0 to 100"
+  bool (*accepts)(double value);
+};
+
 struct typedescription_t {
   const char* fieldName;
   int offset;
   FieldType type;
-  bool networked;  // a CNetworkVar of the type: restored through GetForModify
+  bool networked;                       // a CNetworkVar of the type: restored through GetForModify
+  const FieldLimits* limits = nullptr;  // none: every value of the type
 };
 
 // A class's saved fields; the base class's map is saved ahead of them.
@@ -39,6 +47,10 @@ struct datamap_t {
   { #member, NETVAR_OFFSET(className, member), type, false }
 #define DEFINE_NETWORKED_FIELD(className, member, type) \
   { #member, NETVAR_OFFSET(className, member), type, true }
+#define DEFINE_LIMITED_FIELD(className, member, type, limits) \
+  { #member, NETVAR_OFFSET(className, member), type, false, &(limits) }
+#define DEFINE_LIMITED_NETWORKED_FIELD(className, member, type, limits) \
+  { #member, NETVAR_OFFSET(className, member), type, true, &(limits) }
 
 // One saved object: its fields as its map describes them, and whom to tell that it changed.
 struct SaveBlock {
@@ -47,12 +59,13 @@ struct SaveBlock {
   CNetworkStateOwner* owner;
 };
 
-// Writes the blocks; false when the buffer overflowed.
+// Writes the blocks; false when the buffer overflowed, or (after a warning naming the field)
+// when a float is not finite, in which case nothing is written.
 bool SaveBlocks(const SaveBlock* blocks, int numBlocks, bf_write& out);
 // Reads the blocks back. False (after a warning saying what does not fit) when the data does
-// not match the maps field for field or does not end with the last block; nothing is written
-// then. On success each networked field is written without notification and `entity` is
-// told once that it changed, when anything networked did.
+// not match the maps field for field, does not end with the last block, or holds a float that
+// is not finite or a value outside its field's limits; nothing is written then. On success each networked field is
+// written without notification and `entity` is told once that it changed, when anything networked did.
 bool RestoreBlocks(const SaveBlock* blocks, int numBlocks, bf_read& in, CNetworkStateOwner* entity);
 
 // The local player's saved game (player_save.cpp).

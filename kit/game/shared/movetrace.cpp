@@ -5,6 +5,9 @@
 namespace {
 
 constexpr float kFloorExtent = 65536.0f;
+// The walls stand on the floor's rim, inside its extent, so that a player stopped by one still
+// stands on the floor; they are far too high to jump.
+constexpr float kWallThickness = 16.0f;
 
 struct Contact {
   float enter;  // fraction of the sweep at which the box is entered
@@ -45,6 +48,11 @@ bool SweepPoint(const Vector& start, const Vector& delta, const Vector& lo, cons
 void CMovementWorld::Reset() {
   m_nBoxes = 0;
   AddBox(Vector(-kFloorExtent, -kFloorExtent, -kFloorExtent), Vector(kFloorExtent, kFloorExtent, 0.0f));
+  const float inner = kFloorExtent - kWallThickness;
+  AddBox(Vector(inner, -kFloorExtent, 0.0f), Vector(kFloorExtent, kFloorExtent, kFloorExtent));
+  AddBox(Vector(-kFloorExtent, -kFloorExtent, 0.0f), Vector(-inner, kFloorExtent, kFloorExtent));
+  AddBox(Vector(-kFloorExtent, inner, 0.0f), Vector(kFloorExtent, kFloorExtent, kFloorExtent));
+  AddBox(Vector(-kFloorExtent, -kFloorExtent, 0.0f), Vector(kFloorExtent, -inner, kFloorExtent));
 }
 
 bool CMovementWorld::AddBox(const Vector& mins, const Vector& maxs) {

@@ -1,4 +1,4 @@
-// The world as the movement code sees it: a floor and a few axis-aligned solid boxes, and a
+// The world as the movement code sees it: a walled floor and a few axis-aligned solid boxes, and a
 // sweep of the player's bounding box through them. Each module holds its own copy, built the
 // same way, so the server's movement and the client's prediction trace the same world.
 #pragma once
@@ -32,7 +32,8 @@ class CMovementWorld {
 
   CMovementWorld() { Reset(); }
 
-  // Back to the floor alone: its top at z = 0, reaching far in x and y.
+  // Back to the floor alone, its top at z = 0 and reaching far in x and y, with a wall along
+  // each of its four edges that keeps the player on it.
   void Reset();
   // Adds a solid box; false when the world is full.
   bool AddBox(const Vector& mins, const Vector& maxs);
