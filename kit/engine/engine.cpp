@@ -257,6 +257,15 @@ void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
   json.EndObject();
 }
 
+void CEngineHost::Impl::RestoreClient() {
+  if (!clientStarted) return;
+  // Before the next tick's prediction, which would otherwise start from the state before the load.
+  side = Side::Client;
+  if (!holdSnapshots) networking.Transmit(edicts, MAX_EDICTS);
+  clientDLL->OnRestore();
+  side = Side::Engine;
+}
+
 CEngineHost::CEngineHost() : m_pImpl(std::make_unique<Impl>()) {}
 
 CEngineHost::~CEngineHost() { Shutdown(); }
