@@ -1,7 +1,6 @@
 // The suit-power display draws its bar and its device lines, and no title.
 #include "hud/hud_suitpower.h"
 
-#include <algorithm>
 #include <cwchar>
 
 #include "c_basehlplayer.h"
@@ -25,8 +24,10 @@ constexpr DeviceLine kDeviceLines[] = {
     {1, "#Hud_SPRINT", L"SPRINT", 6},
 };
 
-// A layout with a zero or tiny chunk width would otherwise ask for millions of chunks a frame.
-constexpr int kMaxChunks = 1000;
+// The most fills one paint draws: far above any bar a screen can show, it only stops a layout
+// with a zero or tiny chunk width from asking for millions of fills a frame. The chunk counts
+// and the low-power rule never see it.
+constexpr long long kMaxFillsPerPaint = 65536;
 
 }  // namespace
 
@@ -34,9 +35,8 @@ void CHudSuitPower::DrawPanel() {
   C_BasePlayer* player = C_BasePlayer::LocalPlayer();
   if (!player) return;
 
-  const int chunkCount = std::min(TruncateToInt(m_flBarWidth / (m_flBarChunkWidth + m_flBarChunkGap)), kMaxChunks);
-  const int enabledChunks =
-      std::min(TruncateToInt((m_flShownSuitPower * 0.01f) * static_cast<float>(chunkCount) + 0.5f), kMaxChunks);
+  const int chunkCount = TruncateToInt(m_flBarWidth / (m_flBarChunkWidth + m_flBarChunkGap));
+  const int enabledChunks = TruncateToInt((m_flShownSuitPower * 0.01f) * static_cast<float>(chunkCount) + 0.5f);
 
   const int lowPower = enabledChunks <= chunkCount / 4 ? 1 : 0;
   if (lowPower != m_nShownLowPower && (m_nShownActiveDevices != 0 || m_flShownSuitPower < 100.0f)) {
@@ -47,8 +47,10 @@ void CHudSuitPower::DrawPanel() {
 
   int xpos = TruncateToInt(m_flBarInsetX);
   const int ypos = TruncateToInt(m_flBarInsetY);
-  auto drawChunks = [&](int count) {
-    for (int i = 0; i < count; ++i) {
+  long long fillsLeft = kMaxFillsPerPaint;
+  // In 64 bits: the dim count N - E of two ints need not fit in one.
+  auto drawChunks = [&](long long count) {
+    for (; count > 0 && fillsLeft > 0; --count, --fillsLeft) {
       g_pVGuiSurface->DrawFilledRect(xpos, ypos, TruncateToInt(xpos + m_flBarChunkWidth),
                                      TruncateToInt(ypos + m_flBarHeight));
       xpos = TruncateToInt((m_flBarChunkWidth + m_flBarChunkGap) + xpos);
@@ -59,7 +61,7 @@ void CHudSuitPower::DrawPanel() {
   // The dim chunks go on from where the lit ones stopped.
   g_pVGuiSurface->DrawSetColor(
       Color(m_AuxPowerColor.r(), m_AuxPowerColor.g(), m_AuxPowerColor.b(), m_iAuxPowerDisabledAlpha & 0xFF));
-  drawChunks(chunkCount - enabledChunks);
+  drawChunks(static_cast<long long>(chunkCount) - enabledChunks);
 
   g_pVGuiSurface->DrawSetTextFont(m_hTextFont);
   g_pVGuiSurface->DrawSetTextColor(m_AuxPowerColor);

@@ -196,7 +196,8 @@ void* EngineFactoryImpl(const char* name, int* returnCode) {
 void CEngineHost::Impl::AddEvent(const char* type, const char* name, const char* valueKind, const char* value) {
   events.Add(SideName(side), type, name, valueKind, value);
   if (printEvents && strcmp(type, "warning") != 0) {
-    Msg("[tick %d] %s %s %s%s%s\n", tick, SideName(side), type, name, value ? " " : "", value ? value : "");
+    const bool shown = value && value[0];  // a message without a payload has no bytes to show
+    Msg("[tick %d] %s %s %s%s%s\n", tick, SideName(side), type, name, shown ? " " : "", shown ? value : "");
   }
 }
 
@@ -255,6 +256,15 @@ void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
   }
   json.EndArray();
   json.EndObject();
+}
+
+void CEngineHost::Impl::RestoreClient() {
+  if (!clientStarted) return;
+  // Before the next tick's prediction, which would otherwise start from the state before the load.
+  side = Side::Client;
+  if (!holdSnapshots) networking.Transmit(edicts, MAX_EDICTS);
+  clientDLL->OnRestore();
+  side = Side::Engine;
 }
 
 CEngineHost::CEngineHost() : m_pImpl(std::make_unique<Impl>()) {}

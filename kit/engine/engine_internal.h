@@ -83,6 +83,8 @@ struct CEngineHost::Impl {
   // save NAME / load NAME (savegame.cpp).
   void SaveGame(const char* name);
   void LoadGame(const char* name);
+  // After a load: the client takes the restored entities, then starts afresh on them.
+  void RestoreClient();
   void BuildUserCmd();
 
   // Trace (engine.cpp).

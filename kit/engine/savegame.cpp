@@ -158,5 +158,6 @@ void CEngineHost::Impl::LoadGame(const char* name) {
     Warning("load: %s does not fit this game; nothing was loaded\n", path.c_str());
     return;
   }
+  RestoreClient();
   Msg("Loaded %s\n", path.c_str());
 }

@@ -37,6 +37,8 @@ class IBaseClientDLL {
   virtual void PredictCommand(const CUserCmd& cmd, bool paused) = 0;
   // A user message from the server, by name; false when the client does not know it.
   virtual bool DispatchUserMessage(const char* name, bf_read& msg) = 0;
+  // A saved game was loaded and its entities have reached the client.
+  virtual void OnRestore() = 0;
   // Once per client frame: HUD think and paint, shadow management.
   virtual void HudUpdate(bool active) = 0;
   // The module's keys of the trace's "client" object.

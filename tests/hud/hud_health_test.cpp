@@ -80,13 +80,23 @@ TEST_F(HudHealth, NewChangeReplacesTheRunningFadeFromTheAlphaReached) {
   const int fadeOut = Change(100);
   const float from = FadeAt(0.0f, 256.0f, FrameTime(fadeIn), FrameTime(fadeOut));
   EXPECT_EQ(Alpha(), from);
+  EXPECT_EQ(Alpha(), 57.5999794f);  // 256 x 6 ticks of 0.015 s / 0.4 s
+  // 57.6 x (1 - k x 0.015 / 0.4) for k = 1 to 26 ticks after the change, in single precision.
+  const float fadingOut[] = {
+      55.4399719f, 53.2799759f, 51.1199799f, 48.9599838f, 46.7999763f, 44.6399765f, 42.4799805f,
+      40.3199844f, 38.1599808f, 35.9999771f, 33.8399811f, 31.679985f,  29.519989f,  27.3599834f,
+      25.1999855f, 23.0399895f, 20.8799934f, 18.719986f,  16.5599861f, 14.3999901f, 12.239994f,
+      10.0799866f, 7.91999054f, 5.75999069f, 3.59999466f, 1.43998718f,
+  };
   int tick = fadeOut;
   while (FrameTime(tick + 1) < FrameTime(fadeOut) + kFade) {
     Tick();
     ++tick;
     EXPECT_EQ(Alpha(), FadeAt(from, 0.0f, FrameTime(fadeOut), FrameTime(tick))) << tick;
-    EXPECT_GT(Alpha(), 0.0f);
+    ASSERT_LT(tick - fadeOut - 1, 26);
+    EXPECT_EQ(Alpha(), fadingOut[tick - fadeOut - 1]) << tick;
   }
+  EXPECT_EQ(tick, fadeOut + 26);
   Tick();
   EXPECT_EQ(Alpha(), 0.0f);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 
 #include "hud/clientmode_hlnormal.h"
@@ -63,6 +64,36 @@ TEST_F(HudScripts, MissingManifestFallsBackToTheDefaultScript) {
                        "hud animations: scripts/hudanimations_manifest.txt: cannot open the file; loading "
                        "scripts/HudAnimations.txt instead"));
   EXPECT_TRUE(Controller().HasSequence("HealthLow"));
+}
+
+TEST_F(HudScripts, ScriptThatDefinesNoSequencesIsReportedOnce) {
+  const std::string warning = "hud animations: scripts/HudAnimations.txt: the script defines no sequences\n";
+  const struct {
+    const char* name;
+    const char* manifest;  // null: none, the default script is read instead
+    const char* script;
+    size_t warnings;
+  } cases[] = {
+      {"an empty file", "m { file scripts/HudAnimations.txt }", "", 1},
+      {"comments and blank lines", "m { file scripts/HudAnimations.txt }", "// nothing here\n\n   \t\n", 1},
+      {"the default script without a manifest", nullptr, "", 1},
+      {"a script with a sequence", "m { file scripts/HudAnimations.txt }", "event HealthIncreasedAbove20 { }", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartWithFiles({{"scripts/hudanimations_manifest.txt", c.manifest}, {"scripts/HudAnimations.txt", c.script}});
+    const std::string output = host.TakeOutput();
+    size_t count = 0;
+    for (size_t at = output.find(warning); at != std::string::npos; at = output.find(warning, at + 1)) ++count;
+    EXPECT_EQ(count, c.warnings) << output;
+    EXPECT_EQ(Controller().HasSequence("HealthIncreasedAbove20"), c.warnings == 0);
+    // The session goes on, starting none of its sequences and saying no more.
+    Tick();
+    EXPECT_EQ(Sequences(),
+              c.warnings ? std::vector<std::string>{} : std::vector<std::string>{"HealthIncreasedAbove20"});
+    EXPECT_EQ(host.TakeOutput().find("hud animations"), std::string::npos);
+    host.Shutdown();
+  }
 }
 
 TEST_F(HudScripts, DamagedScriptIsLeftOutAndTheOthersLoad) {
@@ -241,7 +272,34 @@ TEST(HudInterfaces, TheRealClientModuleDrawsTheHud) {
   EXPECT_EQ(trace["client.hud.suitShownPower"].AsFloat(), 100.0f);
   EXPECT_EQ(trace["client.hud.suitLowPower"].AsInt(), -1);
   EXPECT_EQ(trace["client.hud.suitShownDevices"].AsInt(), 0);
-  EXPECT_FALSE(EngineSurface().Calls().empty());
+  // The health display, faded out at full health, paints its number alone; the suit display,
+  // at full power and faded out by "SuitAuxPowerMax", is not painted.
+  std::vector<std::string> drawn;
+  for (const SurfaceCall& call : EngineSurface().Calls()) {
+    switch (call.kind) {
+      case SurfaceCall::ALPHA_MULTIPLIER:
+        drawn.push_back("alpha " + std::to_string(call.alpha));
+        break;
+      case SurfaceCall::SET_TEXT_FONT:
+        drawn.push_back(call.font != vgui::INVALID_FONT ? "font" : "no font");
+        break;
+      case SurfaceCall::SET_TEXT_COLOR:
+        drawn.push_back("text colour " + std::to_string(call.color.r()) + " " + std::to_string(call.color.g()) + " " +
+                        std::to_string(call.color.b()) + " " + std::to_string(call.color.a()));
+        break;
+      case SurfaceCall::SET_TEXT_POS:
+        drawn.push_back("text pos " + std::to_string(call.x0) + "," + std::to_string(call.y0));
+        break;
+      case SurfaceCall::PRINT_TEXT:
+        drawn.push_back("print " + std::string(call.text, call.text + wcslen(call.text)) + "/" +
+                        std::to_string(call.textLen));
+        break;
+      default:
+        drawn.push_back("other " + std::to_string(call.kind));
+    }
+  }
+  EXPECT_EQ(drawn, (std::vector<std::string>{"alpha 0.000000", "font", "text colour 255 220 0 255", "text pos 50,2",
+                                             "print 100/3", "alpha 1.000000"}));
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // quarter, and the device lines, as drawn on the engine's surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <limits>
+
+#include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
 #include "hud_fixture.h"
 
@@ -147,15 +152,183 @@ TEST_F(HudSuitPower, BarNarrowerThanAChunkDrawsNoneAndIsAlwaysLow) {
   EXPECT_EQ(LowSequences(), std::vector<std::string>{"SuitAuxPowerDecreasedBelow25"});
 }
 
-TEST_F(HudSuitPower, DegenerateChunkSizesStayBounded) {
+TEST_F(HudSuitPower, DegenerateChunkSizesDrawUpToTheFillLimit) {
   Start();
-  for (const char* width : {"0", "-2", "0.000001"}) {
-    SetVar(Suit(), "BarChunkWidth", width);
+  const struct {
+    const char* width;
+    size_t fills;  // at 50 and at 60, all lit
+  } cases[] = {
+      {"0", 65536},         // 80 / 0: the most chunks an int holds
+      {"-2", 0},            // 80 / -2: -40 chunks
+      {"0.000001", 65536},  // 80,000,000 chunks
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    SetVar(Suit(), "BarChunkWidth", c.width);
     SetVar(Suit(), "BarChunkGap", "0");
-    Frame(50.0f);
-    EXPECT_LE(Rects().size(), 1000u) << width;
-    Frame(60.0f);
+    for (float power : {50.0f, 60.0f}) {
+      Frame(power);
+      const std::vector<Rect> rects = Rects();
+      EXPECT_EQ(rects.size(), c.fills) << power;
+      EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const Rect& r) { return r.color == kLit; }),
+                static_cast<long>(c.fills))
+          << power;
+    }
   }
+}
+
+// The chunk count N and the lit count E follow the layout whatever it is; only the drawing stops
+// at 65,536 fills in one paint.
+TEST_F(HudSuitPower, ChunkCountsOfEveryLayout) {
+  Start();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    float width, chunk, gap, power;
+    int low;
+    long lit, dim;  // fills drawn
+  } cases[] = {
+      {"80/10/2 at 25: N 6, E 2", 80, 10, 2, 25.0f, 0, 2, 4},
+      {"80/10/2 at 24.9: N 6, E 1", 80, 10, 2, 24.9f, 1, 1, 5},
+      {"80/10/2 at 100: N 6, E 6", 80, 10, 2, 100.0f, 0, 6, 0},
+      {"80/8/2 at 25: N 8, E 2", 80, 8, 2, 25.0f, 1, 2, 6},
+      {"80/8/2 at 37.5: N 8, E 3", 80, 8, 2, 37.5f, 0, 3, 5},
+      {"2000/0.25/0.25 at 25: N 4000, E 1000", 2000, 0.25f, 0.25f, 25.0f, 1, 1000, 3000},
+      {"2000/0.25/0.25 at 25.02: N 4000, E 1001", 2000, 0.25f, 0.25f, 25.02f, 0, 1001, 2999},
+      {"100000/1/0 at 25: N 100000, E 25000", 100000, 1, 0, 25.0f, 1, 25000, 40536},
+      {"100000/1/0 at 50: N 100000, E 50000", 100000, 1, 0, 50.0f, 0, 50000, 15536},
+      {"100000/1/0 at 100: N 100000, E 100000", 100000, 1, 0, 100.0f, 0, 65536, 0},
+      {"80/-2/0 at 50: N -40, E -19", 80, -2, 0, 50.0f, 1, 0, 0},
+      {"80/-2/0 at 20: N -40, E -7", 80, -2, 0, 20.0f, 0, 0, 0},
+      {"80/0/0 at 50: N 2147483647, E 1073741824", 80, 0, 0, 50.0f, 0, 65536, 0},
+      {"80/0/0 at 0: N 2147483647, E 0", 80, 0, 0, 0.0f, 1, 0, 65536},
+      {"80/0/0 at -1: N 2147483647, E -21474836", 80, 0, 0, -1.0f, 1, 0, 65536},
+      {"80/2/-2 at 100: N 2147483647, E 2147483647", 80, 2, -2, 100.0f, 0, 65536, 0},
+      {"0/0/0 at 50: N 0, E 0", 0, 0, 0, 50.0f, 1, 0, 0},
+      {"inf/10/2 at 50: N 2147483647, E 1073741824", inf, 10, 2, 50.0f, 0, 65536, 0},
+      {"80/nan/2 at 50: N 0, E 0", 80, nan, 2, 50.0f, 1, 0, 0},
+      {"80/10/inf at 50: N 0, E 0", 80, 10, inf, 50.0f, 1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float values[] = {c.width, c.chunk, c.gap};
+    const char* const names[] = {"BarWidth", "BarChunkWidth", "BarChunkGap"};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(Suit().SetAnimationValue(*Suit().FindAnimationVar(names[i]), vgui::AnimationValue{values[i]}));
+    }
+    gHUD.ResetHud();
+    // A device is shown active, so that every change of the low flag is announced; -1 is the
+    // shown power before the think has taken one.
+    Frame(c.power, c.power == -1.0f ? 0 : 1);
+    EXPECT_EQ(Trace()["client.hud.suitShownPower"].AsFloat(), c.power);
+    EXPECT_EQ(LowPower(), c.low);
+    EXPECT_EQ(LowSequences(),
+              std::vector<std::string>{c.low ? "SuitAuxPowerDecreasedBelow25" : "SuitAuxPowerIncreasedAbove25"});
+    const std::vector<Rect> rects = Rects();
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const Rect& r) { return r.color == kLit; }), c.lit);
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const Rect& r) { return r.color == kDim; }), c.dim);
+    EXPECT_EQ(static_cast<long>(rects.size()), c.lit + c.dim);
+  }
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST_F(HudSuitPower, LayoutWithoutAChunkCountIsReportedOnceAndTheSessionGoesOn) {
+  const struct {
+    const char* name;
+    const char* layout;
+    const char* warning;  // null: none
+    size_t fills;         // at a power of 50
+  } cases[] = {
+      {"zero chunk width and gap", R"(l { HudSuitPower { "BarChunkWidth" "0" "BarChunkGap" "0" } })",
+       "scripts/HudLayout.res: HudSuitPower: \"BarChunkWidth\" plus \"BarChunkGap\" is 0, so the bar has no chunk "
+       "count: \"BarInsetX\" 8 \"BarInsetY\" 8 \"BarWidth\" 80 \"BarHeight\" 10 \"BarChunkWidth\" 0 "
+       "\"BarChunkGap\" 0\n",
+       65536},
+      {"a gap that takes the width back", R"(l { HudSuitPower { "BarChunkWidth" "2.5" "BarChunkGap" "-2.5" } })",
+       "scripts/HudLayout.res: HudSuitPower: \"BarChunkWidth\" plus \"BarChunkGap\" is 0, so the bar has no chunk "
+       "count: \"BarInsetX\" 8 \"BarInsetY\" 8 \"BarWidth\" 80 \"BarHeight\" 10 \"BarChunkWidth\" 2.5 "
+       "\"BarChunkGap\" -2.5\n",
+       65536},
+      {"two sections, both without a count",
+       R"(l { HudSuitPower { "BarChunkWidth" "0" "BarChunkGap" "0" } HudSuitPower { "BarWidth" "80" } })",
+       "scripts/HudLayout.res: HudSuitPower: \"BarChunkWidth\" plus \"BarChunkGap\" is 0, so the bar has no chunk "
+       "count: \"BarInsetX\" 8 \"BarInsetY\" 8 \"BarWidth\" 80 \"BarHeight\" 10 \"BarChunkWidth\" 0 "
+       "\"BarChunkGap\" 0\n",
+       65536},
+      {"a later section mends the count",
+       R"(l { HudSuitPower { "BarChunkWidth" "0" "BarChunkGap" "0" } HudSuitPower { "BarChunkWidth" "10" } })", nullptr,
+       8},  // 80 / (10 + 0)
+      {"a negative sum: no chunks", R"(l { HudSuitPower { "BarChunkWidth" "-2" "BarChunkGap" "0" } })", nullptr, 0},
+      {"the game's layout", nullptr, nullptr, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.layout) {
+      Start({{"scripts/HudLayout.res", c.layout}});
+    } else {
+      Start();
+    }
+    const std::string output = host.TakeOutput();
+    if (c.warning) {
+      EXPECT_EQ(Occurrences(output, c.warning), 1u) << output;
+    }
+    EXPECT_EQ(Occurrences(output, "HudSuitPower"), c.warning ? 1u : 0u) << output;
+    Frame(50.0f);
+    Frame(50.0f, 1);
+    EXPECT_EQ(Rects().size(), c.fills);
+    EXPECT_EQ(host.TakeOutput(), "");  // the paint reports nothing
+    host.Shutdown();
+  }
+}
+
+TEST_F(HudSuitPower, LayoutLeavingABarValueNotFiniteIsReported) {
+  Start({{"scripts/HudLayout.res", R"(l { HudSuitPower { "AuxPowerColor" "255 220 0 220" } })"}});
+  ASSERT_TRUE(Suit().SetAnimationValue(*Suit().FindAnimationVar("BarHeight"),
+                                       vgui::AnimationValue{std::numeric_limits<float>::infinity()}));
+  host.TakeOutput();
+  g_pClientMode->GetViewport()->ReloadScheme();
+  EXPECT_EQ(host.TakeOutput(),
+            "scripts/HudLayout.res: HudSuitPower: a value of the bar is not a finite number: \"BarInsetX\" 8 "
+            "\"BarInsetY\" 8 \"BarWidth\" 80 \"BarHeight\" inf \"BarChunkWidth\" 10 \"BarChunkGap\" 2\n");
+  // Each chunk is as tall as the conversion of the infinite bottom edge gives.
+  Frame(50.0f);
+  EXPECT_EQ(Rects(), (std::vector<Rect>{{8, 8, 18, INT_MAX, kLit},
+                                        {20, 8, 30, INT_MAX, kLit},
+                                        {32, 8, 42, INT_MAX, kLit},
+                                        {44, 8, 54, INT_MAX, kDim},
+                                        {56, 8, 66, INT_MAX, kDim},
+                                        {68, 8, 78, INT_MAX, kDim}}));
+}
+
+// 4000 chunks, low at 1000 lit or fewer: the sprint's drain (0.1875 a tick, networked in steps of
+// 100/1023) leaves the upper three quarters on tick 401.
+TEST_F(HudSuitPower, SprintDrainAnnouncesTheLowQuarterOnTheTickItIsReached) {
+  Start({{"scripts/HudLayout.res",
+          R"(l { HudSuitPower { "BarWidth" "2000" "BarChunkWidth" "0.25" "BarChunkGap" "0.25" } })"}});
+  host.HoldSnapshots(false);
+  Console("sv_cheats 1; give item_suit; +forward; +speed");
+  Tick(401);
+  ASSERT_EQ(Trace()["tick"].AsInt(), 400);
+  EXPECT_EQ(Trace()["client.hud.suitShownPower"].AsFloat(), 25.0244389f);  // 100 x 256/1023: 1001 lit
+  EXPECT_EQ(LowPower(), 0);
+  EXPECT_TRUE(LowSequences().empty());
+  const auto lit = [](const std::vector<Rect>& rects) {
+    return std::count_if(rects.begin(), rects.end(), [](const Rect& r) { return r.color.a() == 255; });
+  };
+  EXPECT_EQ(Rects().size(), 4000u);
+  EXPECT_EQ(lit(Rects()), 1001);
+  Tick();
+  EXPECT_EQ(Trace()["client.hud.suitShownPower"].AsFloat(), 24.8289337f);  // 100 x 254/1023: 993 lit
+  EXPECT_EQ(LowPower(), 1);
+  EXPECT_EQ(LowSequences(), std::vector<std::string>{"SuitAuxPowerDecreasedBelow25"});
+  EXPECT_EQ(Rects().size(), 4000u);
+  EXPECT_EQ(lit(Rects()), 993);
 }
 
 TEST_F(HudSuitPower, PaintBeforeThePowerIsTakenCountsAsLow) {

@@ -168,10 +168,13 @@ TEST_F(DamageReport, HurtmeFillsTheFieldsAndTheNextCommandReports) {
   Tick();
   const Json trace = Trace();
   EXPECT_EQ(trace["server.health"].AsInt(), 87);
-  ASSERT_EQ(trace["events"].size(), 1u);
+  // The first tick also carries the spawn's reset of the HUD.
+  ASSERT_EQ(trace["events"].size(), 2u);
   EXPECT_EQ(trace["events.0.type"].AsString(), "usermessage");
-  EXPECT_EQ(trace["events.0.name"].AsString(), "Damage");
-  EXPECT_EQ(Decode(trace["events.0.bytes"].AsString()).taken, 12);
+  EXPECT_EQ(trace["events.0.name"].AsString(), "ResetHUD");
+  EXPECT_EQ(trace["events.1.type"].AsString(), "usermessage");
+  EXPECT_EQ(trace["events.1.name"].AsString(), "Damage");
+  EXPECT_EQ(Decode(trace["events.1.bytes"].AsString()).taken, 12);
 
   TakeEvents();
   Console("hurtme abc");

@@ -93,9 +93,11 @@ TEST_F(PlayerConsole, ImpulseAndInputsDriveTheLight) {
   Tick();
   Json trace = Trace();
   EXPECT_EQ(trace["server.effects"].AsInt(), 4);
+  // The first tick also carries the spawn's reset of the HUD.
   EXPECT_EQ(EventNames(trace),
-            (std::vector<std::string>{"server sound HL2Player.FlashLightOn", "server output OnFlashlightOn"}));
-  EXPECT_EQ(trace["events.1.value"].AsFloat(), 1.0f);
+            (std::vector<std::string>{"server usermessage ResetHUD", "server sound HL2Player.FlashLightOn",
+                                      "server output OnFlashlightOn", "client usermessage ResetHUD"}));
+  EXPECT_EQ(trace["events.2.value"].AsFloat(), 1.0f);
 
   Console("ent_fire !player DisableFlashlight");
   Console("impulse 100");
@@ -133,11 +135,15 @@ TEST_F(PlayerConsole, HurtmeSendsDamageThatTheClientReceives) {
   Tick();
   const Json trace = Trace();
   EXPECT_EQ(trace["server.health"].AsInt(), 87);
-  ASSERT_EQ(EventNames(trace), (std::vector<std::string>{"server usermessage Damage", "client usermessage Damage"}));
-  const std::string sent = trace["events.0.bytes"].AsString();
+  // The first tick also carries the spawn's reset of the HUD, which has no payload.
+  ASSERT_EQ(EventNames(trace), (std::vector<std::string>{"server usermessage ResetHUD", "server usermessage Damage",
+                                                         "client usermessage ResetHUD", "client usermessage Damage"}));
+  EXPECT_EQ(trace["events.0.bytes"].AsString(), "");
+  const std::string sent = trace["events.1.bytes"].AsString();
   EXPECT_EQ(sent.substr(0, 12), "000c00000000");
   EXPECT_EQ(sent.size(), 36u);
-  EXPECT_EQ(trace["events.1.bytes"].AsString(), sent);
+  EXPECT_EQ(trace["events.2.bytes"].AsString(), "");
+  EXPECT_EQ(trace["events.3.bytes"].AsString(), sent);
   Tick();
   EXPECT_EQ(Trace()["events"].size(), 0u);
 }

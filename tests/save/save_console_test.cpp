@@ -1,5 +1,5 @@
-// A saved game through the real modules: what a load restores reaches the client with the
-// next snapshot.
+// A saved game through the real modules: what a load restores reaches the client at once,
+// before the next tick.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>

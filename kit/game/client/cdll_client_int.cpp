@@ -1,4 +1,6 @@
 // The client module's interface to the engine: "VClient017".
+#include <strings.h>
+
 #include <new>
 
 #include "c_basehlplayer.h"
@@ -8,6 +10,7 @@
 #include "cliententitylist.h"
 #include "clientinterfaces.h"
 #include "globalvars.h"
+#include "hud/hud.h"
 #include "icvar.h"
 #include "tier0/dbg.h"
 #include "tier1/binhex.h"
@@ -19,6 +22,16 @@ IVEngineClient* engine = nullptr;
 CGlobalVars* gpGlobals = nullptr;
 
 namespace {
+
+// The user messages that the client acts on; it records every message, known or not.
+struct UserMessageHandler {
+  const char* name;
+  void (*handle)(bf_read& msg);
+};
+
+const UserMessageHandler kUserMessageHandlers[] = {
+    {"ResetHUD", [](bf_read&) { gHUD.ResetHud(); }},
+};
 
 class CHLClient final : public IBaseClientDLL {
  public:
@@ -47,16 +60,22 @@ class CHLClient final : public IBaseClientDLL {
     if (C_BasePlayer* player = C_BasePlayer::GetLocalPlayer()) player->PredictCommand(cmd, paused);
   }
 
-  // No HUD element reads a message yet: the client only records what arrived.
   bool DispatchUserMessage(const char* name, bf_read& msg) override {
+    bf_read payload = msg;
     unsigned char data[256];
     const int bytes = msg.GetNumBytesLeft() < static_cast<int>(sizeof(data)) ? msg.GetNumBytesLeft() : sizeof(data);
     msg.ReadBytes(data, bytes);
     char hex[sizeof(data) * 2 + 1];
     V_binarytohex(data, bytes, hex, sizeof(hex));
     engine->TraceEvents()->Event("usermessage", name, "bytes", hex);
+    for (const UserMessageHandler& handler : kUserMessageHandlers) {
+      if (strcasecmp(handler.name, name) == 0) handler.handle(payload);
+    }
     return true;
   }
+
+  // The saved game's entities have arrived: the HUD starts afresh on them.
+  void OnRestore() override { gHUD.ResetHud(); }
 
   void HudUpdate(bool) override { RunClientFrame(); }
 

@@ -7,6 +7,8 @@
 #include "globalvars.h"
 #include "hl2_convars.h"
 #include "items.h"
+#include "recipientfilter.h"
+#include "usermessages.h"
 
 extern CGlobalVars* gpGlobals;
 
@@ -25,6 +27,11 @@ void CBasePlayer::Spawn() {
   m_Local.m_vecPunchAngleVel = QAngle();
   InitMovementState();
   UpdateClientState();
+  // A spawned player starts with a fresh HUD.
+  CSingleUserRecipientFilter user(this);
+  user.MakeReliable();
+  UserMessageBegin(user, "ResetHUD");
+  MessageEnd();
 }
 
 void CBasePlayer::PutOnSuit(bool) { m_Local.m_bWearingSuit = true; }

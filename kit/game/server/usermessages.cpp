@@ -38,6 +38,8 @@ CUserMessages* usermessages() {
     static CUserMessages messages;
     // damage absorbed (byte), damage taken (byte), damage types (long), origin (3 floats)
     messages.Register("Damage", 18);
+    // no payload: the client resets its HUD
+    messages.Register("ResetHUD", 0);
     return &messages;
   }();
   return registry;

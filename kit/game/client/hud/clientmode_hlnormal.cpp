@@ -1,5 +1,8 @@
 #include "hud/clientmode_hlnormal.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "gamefiles.h"
 #include "hud/hud.h"
 #include "tier0/dbg.h"
@@ -27,12 +30,16 @@ void CBaseViewport::ApplyLayout() {
     Warning("hud layout: %s: %s; the HUD keeps its defaults\n", kHudLayout, error.c_str());
     return;
   }
+  std::vector<vgui::Panel*> applied;
   for (int i = 0; i < layout.GetChildCount(); ++i) {
     // Sections for panels this HUD does not have are left alone.
     const KeyValues* section = layout.GetChild(i);
     vgui::Panel* panel = section->IsSection() ? FindChildByName(section->GetName()) : nullptr;
-    if (panel) panel->ApplySettings(*section, kHudLayout);
+    if (!panel) continue;
+    panel->ApplySettings(*section, kHudLayout);
+    if (std::find(applied.begin(), applied.end(), panel) == applied.end()) applied.push_back(panel);
   }
+  for (vgui::Panel* panel : applied) panel->OnLayoutApplied(kHudLayout);
 }
 
 void ClientModeHLNormal::Init() { m_pViewport = new CBaseViewport; }

@@ -11,8 +11,8 @@ class CBaseViewport : public vgui::Panel {
 
   vgui::AnimationController* GetAnimationController() { return &m_AnimController; }
   // Loads the HUD animation scripts, then gives the HUD's panels the values of the HUD layout
-  // "scripts/HudLayout.res", then resets the HUD. A missing or damaged layout leaves the
-  // panels as they were, with a warning.
+  // "scripts/HudLayout.res" (each panel given settings then checks them), then resets the HUD.
+  // A missing or damaged layout leaves the panels as they were, with a warning.
   void ReloadScheme();
 
  private:

@@ -1,8 +1,11 @@
 #include "hud/hud_suitpower.h"
 
+#include <cmath>
+
 #include "c_basehlplayer.h"
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
+#include "tier0/dbg.h"
 
 DECLARE_HUDELEMENT(CHudSuitPower);
 
@@ -73,4 +76,20 @@ void CHudSuitPower::OnFrameThink() {
     controller->StartSequence(sequences[count]);
   }
   m_flShownSuitPower = power;
+}
+
+void CHudSuitPower::OnLayoutApplied(const char* source) {
+  const float bar[] = {m_flBarInsetX, m_flBarInsetY, m_flBarWidth, m_flBarHeight, m_flBarChunkWidth, m_flBarChunkGap};
+  bool finite = true;
+  for (float value : bar) finite = finite && std::isfinite(value);
+  // A negative sum is a bar the paint defines (no chunks); only 0 leaves the count undefined.
+  if (finite && m_flBarChunkWidth + m_flBarChunkGap != 0.0f) return;
+  Warning(
+      "%s: %s: %s: \"BarInsetX\" %.9g \"BarInsetY\" %.9g \"BarWidth\" %.9g \"BarHeight\" %.9g \"BarChunkWidth\" %.9g "
+      "\"BarChunkGap\" %.9g\n",
+      source, vgui::Panel::GetName(),
+      finite ? "\"BarChunkWidth\" plus \"BarChunkGap\" is 0, so the bar has no chunk count"
+             : "a value of the bar is not a finite number",
+      static_cast<double>(m_flBarInsetX), static_cast<double>(m_flBarInsetY), static_cast<double>(m_flBarWidth),
+      static_cast<double>(m_flBarHeight), static_cast<double>(m_flBarChunkWidth), static_cast<double>(m_flBarChunkGap));
 }

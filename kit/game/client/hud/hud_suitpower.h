@@ -19,6 +19,9 @@ class CHudSuitPower : public CHudElement, public vgui::Panel {
   void OnFrameThink() override;
   // The bar of chunks, lit and dim, and the device lines.
   void DrawPanel() override;
+  // Warns when the layout leaves the bar without a chunk count: a chunk width plus gap of 0, or a
+  // value of the bar that is not finite. The bar is still drawn from the values as they stand.
+  void OnLayoutApplied(const char* source) override;
 
   const vgui::PanelAnimationMap* GetAnimMap() const override { return ClassAnimMap(); }
   static const vgui::PanelAnimationMap* ClassAnimMap();

@@ -83,6 +83,8 @@ bool AnimationController::LoadScriptFile(const char* fileName) {
     Warning("hud animations: %s: %s; its sequences are not loaded\n", fileName, error.c_str());
     return false;
   }
+  // An empty script loads, but the HUD would start none of its sequences without a word.
+  if (sequences.empty()) Warning("hud animations: %s: the script defines no sequences\n", fileName);
   // A later script's sequence of the same name takes the place of the earlier one.
   for (Sequence& sequence : sequences) {
     const int existing = FindSequence(sequence.name.c_str());

@@ -24,7 +24,8 @@ class AnimationController {
   // when the manifest cannot be read, in place of the sequences loaded before. A script that
   // cannot be read or is damaged is left out with a warning; the others still load.
   void LoadScripts();
-  // Adds the sequences of one script of the game directory; false after a warning.
+  // Adds the sequences of one script of the game directory; false, after a warning, when it
+  // cannot be read or is damaged. A script that defines no sequence loads with a warning.
   bool LoadScriptFile(const char* fileName);
   void ClearSequences() { m_Sequences.clear(); }
   bool HasSequence(const char* name) const { return FindSequence(name) >= 0; }

@@ -76,6 +76,9 @@ class Panel {
   // animation variables by script name. A value that does not read keeps the old one, with a
   // warning that names the layout `source`.
   void ApplySettings(const KeyValues& settings, const char* source);
+  // Once for each layout that gave the panel settings, after the whole layout is applied: where
+  // a panel checks that its values go together.
+  virtual void OnLayoutApplied(const char* source) { (void)source; }
 
   float GetAlpha() const { return m_flAlpha; }
   void GetPos(int* x, int* y) const;
