@@ -119,6 +119,8 @@ TEST_F(DamageReport, PoisonIsShownForATenthOfASecondAfterItLastHurt) {
 
 // Only the player's own client hears of its damage, and the message must arrive.
 TEST_F(DamageReport, GoesReliablyToThePlayersClient) {
+  Tick();  // delivers the spawn's "ResetHUD", so that only this update's message waits
+  ASSERT_TRUE(host.QueuedUserMessages().empty());
   player->m_DmgTake = 5.0f;
   ASSERT_NE(Update(), "");
   const std::vector<CEngineHost::QueuedUserMessage> queued = host.QueuedUserMessages();
