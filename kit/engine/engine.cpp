@@ -68,7 +68,7 @@ class CEngineServer final : public IVEngineServer, public ITraceEvents {
 
   void FreeEntPrivateData(void* mem) override { free(mem); }
 
-  void ServerCommand(const char* text) override { g_pActive->commandBuffer.append(text).append("\n"); }
+  void ServerCommand(const char* text) override { g_pActive->commands.Append(text); }
 
   ITraceEvents* TraceEvents() override { return this; }
 
@@ -351,17 +351,17 @@ bool CEngineHost::Start(const EngineOptions& options) {
   for (size_t i = 1; i < options.args.size(); ++i) {
     const std::string& a = options.args[i];
     if (a[0] == '+') {
-      if (!pending.empty()) d.commandBuffer += pending + "\n";
+      if (!pending.empty()) d.commands.Append(pending.c_str());
       pending = a.substr(1);
     } else if (a[0] == '-' && !pending.empty() &&
                !(a.size() > 1 && (isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.'))) {
-      d.commandBuffer += pending + "\n";
+      d.commands.Append(pending.c_str());
       pending.clear();
     } else if (!pending.empty()) {
       pending += " \"" + a + "\"";
     }
   }
-  if (!pending.empty()) d.commandBuffer += pending + "\n";
+  if (!pending.empty()) d.commands.Append(pending.c_str());
   return true;
 }
 
@@ -441,23 +441,20 @@ void CEngineHost::RunTicks(int count) {
 
 int CEngineHost::RunSession() {
   Impl& d = *m_pImpl;
-  while (!d.quit && (!d.commandBuffer.empty() || d.waitTicks > 0)) RunTick();
+  while (!d.quit && (!d.commands.Empty() || d.waitTicks > 0)) RunTick();
   return 0;
 }
 
-void CEngineHost::AddCommandText(const char* text) { m_pImpl->commandBuffer.append(text).append("\n"); }
+void CEngineHost::AddCommandText(const char* text) { m_pImpl->commands.Append(text); }
 
 void CEngineHost::ExecuteNow(const char* text) {
   Impl& d = *m_pImpl;
-  std::string saved;
-  saved.swap(d.commandBuffer);
-  d.commandBuffer = text;
-  d.commandBuffer += "\n";
   const int savedWait = d.waitTicks;
   d.waitTicks = 0;
-  while (!d.commandBuffer.empty() && d.waitTicks == 0 && !d.quit) d.ExecuteBuffered();
-  // Text after a "wait" stays queued ahead of what was queued before.
-  d.commandBuffer += saved;
+  // Text after a "wait" stays pending ahead of what was queued before.
+  const size_t levels = d.commands.Levels();
+  d.commands.Push(text, 0);
+  d.ExecuteAbove(levels);
   if (d.waitTicks == 0) d.waitTicks = savedWait;
 }
 

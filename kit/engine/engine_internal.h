@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cdll_int.h"
+#include "commandqueue.h"
 #include "eiface.h"
 #include "engine.h"
 #include "globalvars.h"
@@ -49,10 +50,9 @@ struct CEngineHost::Impl {
 
   // Console.
   std::string gameDir = ".";
-  std::string commandBuffer;
+  CCommandQueue commands;
   int waitTicks = 0;
   bool quit = false;
-  int execDepth = 0;
 
   // Input: what +forward and friends hold, and a pending impulse.
   int buttons = 0;
@@ -78,6 +78,8 @@ struct CEngineHost::Impl {
   // Console handling (console.cpp).
   void ExecuteCommand(const char* command);
   void ExecuteBuffered();
+  // Runs commands until the texts above `levels` are done, a wait or a quit.
+  void ExecuteAbove(size_t levels);
   bool ExecuteEngineCommand(const class CCommand& args);
   void Exec(const char* name);
   // save NAME / load NAME (savegame.cpp).
