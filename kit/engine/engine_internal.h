@@ -68,6 +68,9 @@ struct CEngineHost::Impl {
   // Trace.
   Side side = Side::Engine;
   FILE* traceFile = nullptr;
+  std::string tracePath;
+  long long traceBytes = 0;  // what the file holds: whole lines only
+  bool traceFailed = false;
   CJsonWriter json;
   CTraceEvents events;
   bool printEvents = true;
@@ -89,6 +92,8 @@ struct CEngineHost::Impl {
 
   // Trace (engine.cpp).
   void WriteTraceLine();
+  // Reports a failed write once and stops the trace.
+  void TraceWriteFailed(int error);
   void BuildTraceJson(bool withEvents);
   void AddEvent(const char* type, const char* name, const char* valueKind, const char* value);
   // Prints the state's keys, or only those that start with one of the command's arguments.
