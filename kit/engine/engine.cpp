@@ -144,16 +144,17 @@ float TickIntervalOption() {
     Warning("engine: -tickinterval needs a value, in seconds from 0.001 to 0.1; using 0.015\n");
     return kDefaultTickInterval;
   }
+  // Read as the float the clock keeps, and bounded as one.
   char* end = nullptr;
-  const double value = isspace(static_cast<unsigned char>(text[0])) ? 0.0 : strtod(text, &end);
-  if (end == nullptr || end == text || *end != '\0' || !(value >= 0.001 && value <= 0.1)) {
+  const float value = isspace(static_cast<unsigned char>(text[0])) ? 0.0f : strtof(text, &end);
+  if (end == nullptr || end == text || *end != '\0' || !(value >= 0.001f && value <= 0.1f)) {
     Warning(
         "engine: -tickinterval \"%s\" is refused: the interval must be a finite number of seconds from 0.001 "
         "to 0.1; using 0.015\n",
         text);
     return kDefaultTickInterval;
   }
-  return static_cast<float>(value);
+  return value;
 }
 
 std::string EngineDirectory() {

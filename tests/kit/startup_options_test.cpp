@@ -33,6 +33,8 @@ TEST(StartupOptions, TickIntervalIsAFiniteIntervalFromAMillisecondToATenthOfASec
   cases.push_back({{"-tickinterval", "+wait"}, noValue, 0.015f});
   cases.push_back({{"-tickinterval", "0.001"}, "", 0.001f});
   cases.push_back({{"-tickinterval", "0.1"}, "", 0.1f});
+  // The interval is the float the clock keeps: a text that rounds to 0.1f is 0.1 s.
+  cases.push_back({{"-tickinterval", "0.1000000001"}, "", 0.1f});
   cases.push_back({{"-tickinterval", "0.03"}, "", 0.03f});
   cases.push_back({{"-tickinterval", "1e-2"}, "", 0.01f});
   for (const Case& c : cases) {
