@@ -1,9 +1,14 @@
 // The engine's console: queued text split into commands, the engine's own commands, and the
 // registry's variables and commands by name.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "engine_internal.h"
 #include "icvar.h"
@@ -50,12 +55,14 @@ void PrintVar(const ConVar* var) {
 void CEngineHost::Impl::ExecuteBuffered() {
   // "wait N" lets N ticks run before the rest of the text: the tick that ran the wait counts.
   if (waitTicks > 0 && --waitTicks > 0) return;
+  ExecuteAbove(0);
+}
+
+void CEngineHost::Impl::ExecuteAbove(size_t levels) {
   char command[CCommand::COMMAND_MAX_LENGTH];
-  while (!commandBuffer.empty() && waitTicks == 0 && !quit) {
+  while (commands.Levels() > levels && waitTicks == 0 && !quit) {
     bool truncated = false;
-    const char* rest = NextConsoleCommand(commandBuffer.c_str(), command, sizeof(command), &truncated);
-    const size_t consumed = rest ? static_cast<size_t>(rest - commandBuffer.c_str()) : commandBuffer.size();
-    commandBuffer.erase(0, consumed);
+    if (!commands.Next(command, sizeof(command), &truncated)) break;
     if (truncated) {
       Warning("Command too long (more than %d characters); ignored\n", CCommand::COMMAND_MAX_LENGTH - 1);
       continue;
@@ -177,29 +184,104 @@ bool NameHoldsPath(const char* name) {
   return strchr(name, '/') || strchr(name, '\\') || strstr(name, "..") || name[0] == '\0';
 }
 
+namespace {
+
+// What a script may hold; anything larger is refused unread.
+constexpr long long kMaxScriptBytes = 16ll << 20;
+
+const char* FileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+void WarnTooLarge(const char* file, long long bytes) {
+  Warning("exec: refusing %s: it holds %lld bytes, more than the %lld-byte (16 MiB) limit for a script\n", file, bytes,
+          kMaxScriptBytes);
+}
+
+// Reads a script whole; false after a warning naming it. Only a regular file (once links are
+// followed) is read, so a device or a pipe can neither hang the console nor fill the memory.
+bool ReadScript(const char* name, const char* file, const std::string& path, std::string* text) {
+  // Not blocking: opening a pipe with no writer would wait for one.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    Warning("exec: couldn't exec %s\n", name);
+    return false;
+  }
+  struct stat info = {};
+  bool ok = fstat(fd, &info) == 0;
+  if (ok && !S_ISREG(info.st_mode)) {
+    Warning("exec: refusing %s: it is %s, not a script file\n", file, FileKind(info.st_mode));
+    ok = false;
+  } else if (ok && info.st_size > kMaxScriptBytes) {
+    WarnTooLarge(file, static_cast<long long>(info.st_size));
+    ok = false;
+  }
+  if (ok) text->reserve(static_cast<size_t>(info.st_size));
+  char chunk[1 << 16];
+  while (ok) {
+    const ssize_t got = read(fd, chunk, sizeof(chunk));
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Warning("exec: couldn't read %s: %s\n", file, strerror(errno));
+      ok = false;
+    } else if (static_cast<long long>(text->size()) + got > kMaxScriptBytes) {
+      // It grew since it was measured.
+      WarnTooLarge(file, static_cast<long long>(text->size()) + got);
+      ok = false;
+    } else {
+      text->append(chunk, static_cast<size_t>(got));
+    }
+  }
+  close(fd);
+  return ok;
+}
+
+// A NUL byte would end the text early for the command parser: each line that holds one is
+// dropped with a warning, and the rest of the script is kept.
+void DropLinesWithNul(const char* file, std::string* text) {
+  if (text->find('\0') == std::string::npos) return;
+  std::string kept;
+  kept.reserve(text->size());
+  int line = 1;
+  for (size_t start = 0; start < text->size(); ++line) {
+    size_t end = text->find('\n', start);
+    end = end == std::string::npos ? text->size() : end + 1;
+    const std::string_view view(text->data() + start, end - start);
+    if (view.find('\0') == std::string_view::npos) {
+      kept.append(view);
+    } else {
+      Warning("exec: %s line %d holds a NUL byte; the line is skipped\n", file, line);
+    }
+    start = end;
+  }
+  text->swap(kept);
+}
+
+}  // namespace
+
 void CEngineHost::Impl::Exec(const char* name) {
   // Scripts come only from the game directory's cfg folder.
   if (NameHoldsPath(name)) {
     Warning("exec: refusing \"%s\": a script name may not hold a path\n", name);
     return;
   }
-  if (execDepth >= kMaxExecDepth) {
-    Warning("exec: \"%s\" nests too deeply\n", name);
+  std::string file = name;
+  if (file.size() < 4 || file.compare(file.size() - 4, 4, ".cfg") != 0) file += ".cfg";
+  // The exec command came from a text nested this deep.
+  if (commands.Depth() >= kMaxExecDepth) {
+    Warning("exec: refusing %s: scripts may nest only %d deep\n", file.c_str(), kMaxExecDepth);
     return;
   }
-  std::string path = gameDir + "/cfg/" + name;
-  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".cfg") != 0) path += ".cfg";
-  std::ifstream file(path);
-  if (!file) {
-    Warning("exec: couldn't exec %s\n", name);
-    return;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
+  std::string script;
+  if (!ReadScript(name, file.c_str(), gameDir + "/cfg/" + file, &script)) return;
+  DropLinesWithNul(file.c_str(), &script);
   // The script runs in place of the exec command, ahead of whatever was queued after it.
-  std::string script = text.str();
-  if (!script.empty() && script.back() != '\n') script += '\n';
-  commandBuffer.insert(0, script);
+  commands.Push(std::move(script), commands.Depth() + 1);
 }
 
 void CEngineHost::Impl::BuildUserCmd() {
@@ -278,7 +360,7 @@ void PrintJsonFlat(const std::string& json, const CCommand& filter) {
         break;
       case '[':
         arrayDepth = 1;
-        token = "[";
+        token.assign(1, '[');
         break;
       default:
         token += c;

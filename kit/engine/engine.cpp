@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -68,7 +70,7 @@ class CEngineServer final : public IVEngineServer, public ITraceEvents {
 
   void FreeEntPrivateData(void* mem) override { free(mem); }
 
-  void ServerCommand(const char* text) override { g_pActive->commandBuffer.append(text).append("\n"); }
+  void ServerCommand(const char* text) override { g_pActive->commands.Append(text); }
 
   ITraceEvents* TraceEvents() override { return this; }
 
@@ -115,6 +117,44 @@ bool SpewToTrace(SpewType_t type, const char* text) {
     return false;
   }
   return true;
+}
+
+// The text after start-up option `name`: null when the option is absent, "" when it has no value
+// (the command line ends, or another option or a command follows; a negative number is a value).
+const char* OptionText(const char* name) {
+  const int i = CommandLine()->FindParm(name);
+  if (i == 0) return nullptr;
+  const char* text = CommandLine()->GetParm(i + 1);
+  if (text[0] == '-' || text[0] == '+') {
+    char* end = nullptr;
+    strtod(text, &end);
+    if (end == text || *end != '\0') return "";
+  }
+  return text;
+}
+
+constexpr float kDefaultTickInterval = 0.015f;
+
+// -tickinterval SECONDS: only a finite interval from 0.001 to 0.1 s; anything else is refused
+// and the default kept.
+float TickIntervalOption() {
+  const char* text = OptionText("-tickinterval");
+  if (!text) return kDefaultTickInterval;
+  if (!text[0]) {
+    Warning("engine: -tickinterval needs a value, in seconds from 0.001 to 0.1; using 0.015\n");
+    return kDefaultTickInterval;
+  }
+  // Read as the float the clock keeps, and bounded as one.
+  char* end = nullptr;
+  const float value = isspace(static_cast<unsigned char>(text[0])) ? 0.0f : strtof(text, &end);
+  if (end == nullptr || end == text || *end != '\0' || !(value >= 0.001f && value <= 0.1f)) {
+    Warning(
+        "engine: -tickinterval \"%s\" is refused: the interval must be a finite number of seconds from 0.001 "
+        "to 0.1; using 0.015\n",
+        text);
+    return kDefaultTickInterval;
+  }
+  return value;
 }
 
 std::string EngineDirectory() {
@@ -205,11 +245,26 @@ void CEngineHost::Impl::WriteTraceLine() {
   // Nobody reads the line: no JSON is built on the frame path.
   if (!traceFile && !keepTraceLine) return;
   BuildTraceJson(true);
-  if (traceFile) {
-    fputs(json.Text().c_str(), traceFile);
-    fputc('\n', traceFile);
-    fflush(traceFile);
+  if (!traceFile) return;
+  fputs(json.Text().c_str(), traceFile);
+  fputc('\n', traceFile);
+  if (fflush(traceFile) != 0 || ferror(traceFile)) {
+    TraceWriteFailed(errno);
+    return;
   }
+  traceBytes += static_cast<long long>(json.Text().size()) + 1;
+}
+
+void CEngineHost::Impl::TraceWriteFailed(int error) {
+  Warning("engine: writing the trace file %s failed (%s); the trace is incomplete\n", tracePath.c_str(),
+          strerror(error));
+  // The file keeps only whole lines; nothing more is written to it.
+  if (ftruncate(fileno(traceFile), static_cast<off_t>(traceBytes)) != 0) {
+    // A device has no length to cut; what it took stays.
+  }
+  fclose(traceFile);
+  traceFile = nullptr;
+  traceFailed = true;
 }
 
 void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
@@ -247,7 +302,7 @@ void CEngineHost::Impl::BuildTraceJson(bool withEvents) {
     json.String("name", e.name);
     if (e.valueKind[0]) {
       if (strcmp(e.valueKind, "value") == 0) {
-        json.Raw("value", e.value[0] ? e.value : "null");
+        json.NumberText("value", e.value);
       } else {
         json.String(e.valueKind, e.value);
       }
@@ -286,16 +341,21 @@ bool CEngineHost::Start(const EngineOptions& options) {
   std::vector<const char*> argv;
   for (const std::string& a : options.args) argv.push_back(a.c_str());
   CommandLine()->CreateCmdLine(static_cast<int>(argv.size()), argv.data());
-  d.gameDir = CommandLine()->ParmValue("-game", ".");
-  d.tickInterval = CommandLine()->ParmValue("-tickinterval", 0.015f);
-  if (!(d.tickInterval > 0.0f)) {
-    Warning("engine: -tickinterval must be a positive number; using 0.015\n");
-    d.tickInterval = 0.015f;
-  }
+  const char* gameDir = OptionText("-game");
+  if (gameDir && !gameDir[0]) Warning("engine: -game needs a folder; using \".\"\n");
+  d.gameDir = gameDir && gameDir[0] ? gameDir : ".";
+  d.tickInterval = TickIntervalOption();
   d.printEvents = CommandLine()->FindParm("-quiet") == 0;
   MaterialSystemStandIn().ApplyCommandLine();
   d.serverGlobals.interval_per_tick = d.clientGlobals.interval_per_tick = d.tickInterval;
-  if (const char* tracePath = CommandLine()->ParmValue("-trace", static_cast<const char*>(nullptr))) {
+  if (const char* tracePath = OptionText("-trace")) {
+    if (!tracePath[0]) {
+      Warning("engine: -trace needs a file name\n");
+      return false;
+    }
+    d.tracePath = tracePath;
+    d.traceBytes = 0;
+    d.traceFailed = false;
     d.traceFile = fopen(tracePath, "w");
     if (!d.traceFile) {
       Warning("engine: cannot write the trace file %s\n", tracePath);
@@ -361,17 +421,17 @@ bool CEngineHost::Start(const EngineOptions& options) {
   for (size_t i = 1; i < options.args.size(); ++i) {
     const std::string& a = options.args[i];
     if (a[0] == '+') {
-      if (!pending.empty()) d.commandBuffer += pending + "\n";
+      if (!pending.empty()) d.commands.Append(pending.c_str());
       pending = a.substr(1);
     } else if (a[0] == '-' && !pending.empty() &&
                !(a.size() > 1 && (isdigit(static_cast<unsigned char>(a[1])) || a[1] == '.'))) {
-      d.commandBuffer += pending + "\n";
+      d.commands.Append(pending.c_str());
       pending.clear();
     } else if (!pending.empty()) {
       pending += " \"" + a + "\"";
     }
   }
-  if (!pending.empty()) d.commandBuffer += pending + "\n";
+  if (!pending.empty()) d.commands.Append(pending.c_str());
   return true;
 }
 
@@ -397,7 +457,10 @@ void CEngineHost::Shutdown() {
   if (d.clientLib) dlclose(d.clientLib);
   if (d.serverLib) dlclose(d.serverLib);
   d.clientLib = d.serverLib = nullptr;
-  if (d.traceFile) fclose(d.traceFile);
+  if (d.traceFile && fclose(d.traceFile) != 0) {
+    Warning("engine: closing the trace file %s failed (%s); the trace may be incomplete\n", d.tracePath.c_str(),
+            strerror(errno));
+  }
   d.traceFile = nullptr;
   MaterialSystemStandIn().Reset();
   ShadowMgrStandIn().Reset();
@@ -451,23 +514,21 @@ void CEngineHost::RunTicks(int count) {
 
 int CEngineHost::RunSession() {
   Impl& d = *m_pImpl;
-  while (!d.quit && (!d.commandBuffer.empty() || d.waitTicks > 0)) RunTick();
-  return 0;
+  while (!d.quit && (!d.commands.Empty() || d.waitTicks > 0)) RunTick();
+  // A session whose trace is incomplete did not do what it was asked.
+  return d.traceFailed ? 1 : 0;
 }
 
-void CEngineHost::AddCommandText(const char* text) { m_pImpl->commandBuffer.append(text).append("\n"); }
+void CEngineHost::AddCommandText(const char* text) { m_pImpl->commands.Append(text); }
 
 void CEngineHost::ExecuteNow(const char* text) {
   Impl& d = *m_pImpl;
-  std::string saved;
-  saved.swap(d.commandBuffer);
-  d.commandBuffer = text;
-  d.commandBuffer += "\n";
   const int savedWait = d.waitTicks;
   d.waitTicks = 0;
-  while (!d.commandBuffer.empty() && d.waitTicks == 0 && !d.quit) d.ExecuteBuffered();
-  // Text after a "wait" stays queued ahead of what was queued before.
-  d.commandBuffer += saved;
+  // Text after a "wait" stays pending ahead of what was queued before.
+  const size_t levels = d.commands.Levels();
+  d.commands.Push(text, 0);
+  d.ExecuteAbove(levels);
   if (d.waitTicks == 0) d.waitTicks = savedWait;
 }
 

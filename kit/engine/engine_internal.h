@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cdll_int.h"
+#include "commandqueue.h"
 #include "eiface.h"
 #include "engine.h"
 #include "globalvars.h"
@@ -49,10 +50,9 @@ struct CEngineHost::Impl {
 
   // Console.
   std::string gameDir = ".";
-  std::string commandBuffer;
+  CCommandQueue commands;
   int waitTicks = 0;
   bool quit = false;
-  int execDepth = 0;
 
   // Input: what +forward and friends hold, and a pending impulse.
   int buttons = 0;
@@ -68,6 +68,9 @@ struct CEngineHost::Impl {
   // Trace.
   Side side = Side::Engine;
   FILE* traceFile = nullptr;
+  std::string tracePath;
+  long long traceBytes = 0;  // what the file holds: whole lines only
+  bool traceFailed = false;
   CJsonWriter json;
   CTraceEvents events;
   bool printEvents = true;
@@ -78,6 +81,8 @@ struct CEngineHost::Impl {
   // Console handling (console.cpp).
   void ExecuteCommand(const char* command);
   void ExecuteBuffered();
+  // Runs commands until the texts above `levels` are done, a wait or a quit.
+  void ExecuteAbove(size_t levels);
   bool ExecuteEngineCommand(const class CCommand& args);
   void Exec(const char* name);
   // save NAME / load NAME (savegame.cpp).
@@ -89,6 +94,8 @@ struct CEngineHost::Impl {
 
   // Trace (engine.cpp).
   void WriteTraceLine();
+  // Reports a failed write once and stops the trace.
+  void TraceWriteFailed(int error);
   void BuildTraceJson(bool withEvents);
   void AddEvent(const char* type, const char* name, const char* valueKind, const char* value);
   // Prints the state's keys, or only those that start with one of the command's arguments.

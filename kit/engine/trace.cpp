@@ -1,12 +1,65 @@
 #include "trace.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at `p`, or 0 when it is not one;
+// `*span` is then how many bytes to replace: the lead byte and the trail bytes that still fitted
+// (at least 1), as the Unicode standard recommends.
+int Utf8Sequence(const unsigned char* p, int* span) {
+  const unsigned char lead = p[0];
+  int trail = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    trail = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    trail = 2;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    trail = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    *span = 1;
+    return 0;
+  }
+  for (int i = 1; i <= trail; ++i) {
+    if (p[i] < low || p[i] > high) {
+      *span = i;
+      return 0;
+    }
+    low = 0x80;
+    high = 0xBF;
+  }
+  *span = trail + 1;
+  return trail + 1;
+}
+
+}  // namespace
+
 void AppendJsonString(std::string& out, const char* text) {
   out += '"';
-  for (const char* p = text ? text : ""; *p; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
+  const auto* p = reinterpret_cast<const unsigned char*>(text ? text : "");
+  while (*p) {
+    const unsigned char c = *p;
+    if (c >= 0x80) {
+      // Bytes that are not UTF-8 become U+FFFD, so that the line stays valid JSON.
+      int span = 0;
+      const int length = Utf8Sequence(p, &span);
+      if (length > 0) {
+        out.append(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+      } else {
+        out += "\xEF\xBF\xBD";
+      }
+      p += span;
+      continue;
+    }
+    ++p;
     switch (c) {
       case '"':
         out += "\\\"";
@@ -122,9 +175,32 @@ void CJsonWriter::Vec(const char* key, const Vector& value) {
   m_out += ']';
 }
 
-void CJsonWriter::Raw(const char* key, const char* json) {
+bool IsJsonNumber(const char* text) {
+  const char* p = text;
+  if (*p == '-') ++p;
+  if (*p == '0') {
+    ++p;
+  } else if (isdigit(static_cast<unsigned char>(*p))) {
+    while (isdigit(static_cast<unsigned char>(*p))) ++p;
+  } else {
+    return false;
+  }
+  if (*p == '.') {
+    if (!isdigit(static_cast<unsigned char>(*++p))) return false;
+    while (isdigit(static_cast<unsigned char>(*p))) ++p;
+  }
+  if (*p == 'e' || *p == 'E') {
+    ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (!isdigit(static_cast<unsigned char>(*p))) return false;
+    while (isdigit(static_cast<unsigned char>(*p))) ++p;
+  }
+  return *p == '\0';
+}
+
+void CJsonWriter::NumberText(const char* key, const char* text) {
   Key(key);
-  m_out += json;
+  m_out += text && IsJsonNumber(text) ? text : "null";
 }
 
 namespace {

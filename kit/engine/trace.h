@@ -26,8 +26,8 @@ class CJsonWriter final : public ITraceWriter {
   void String(const char* key, const char* value) override;
   void Vec(const char* key, const Vector& value) override;
 
-  // Raw JSON for a value already formatted.
-  void Raw(const char* key, const char* json);
+  // A number already formatted; null when the text is not a JSON number (e.g. "inf").
+  void NumberText(const char* key, const char* text);
 
  private:
   void Key(const char* key);
@@ -37,8 +37,10 @@ class CJsonWriter final : public ITraceWriter {
   bool m_needComma = false;
 };
 
-// Appends `text` as a JSON string literal.
+// Appends `text` as a JSON string literal in UTF-8: bytes that are not UTF-8 become U+FFFD.
 void AppendJsonString(std::string& out, const char* text);
+// True for text that is a JSON number.
+bool IsJsonNumber(const char* text);
 // JSON text of a float with 9 significant digits (null when not finite).
 void FormatJsonFloat(char* buf, size_t size, float value);
 
