@@ -1,6 +1,5 @@
 // The engine's console: queued text split into commands, the engine's own commands, and the
 // registry's variables and commands by name.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "engine_internal.h"
 #include "icvar.h"
+#include "regularfile.h"
 #include "tier0/dbg.h"
 #include "tier1/ccommand.h"
 #include "tier1/convar.h"
@@ -189,14 +189,6 @@ namespace {
 // What a script may hold; anything larger is refused unread.
 constexpr long long kMaxScriptBytes = 16ll << 20;
 
-const char* FileKind(mode_t mode) {
-  if (S_ISDIR(mode)) return "a directory";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
 void WarnTooLarge(const char* file, long long bytes) {
   Warning("exec: refusing %s: it holds %lld bytes, more than the %lld-byte (16 MiB) limit for a script\n", file, bytes,
           kMaxScriptBytes);
@@ -205,18 +197,18 @@ void WarnTooLarge(const char* file, long long bytes) {
 // Reads a script whole; false after a warning naming it. Only a regular file (once links are
 // followed) is read, so a device or a pipe can neither hang the console nor fill the memory.
 bool ReadScript(const char* name, const char* file, const std::string& path, std::string* text) {
-  // Not blocking: opening a pipe with no writer would wait for one.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat info = {};
+  const int fd = OpenRegularFile(path, &info);
+  if (fd == -2) {
+    Warning("exec: refusing %s: it is %s, not a script file\n", file, FileKind(info.st_mode));
+    return false;
+  }
   if (fd < 0) {
     Warning("exec: couldn't exec %s\n", name);
     return false;
   }
-  struct stat info = {};
-  bool ok = fstat(fd, &info) == 0;
-  if (ok && !S_ISREG(info.st_mode)) {
-    Warning("exec: refusing %s: it is %s, not a script file\n", file, FileKind(info.st_mode));
-    ok = false;
-  } else if (ok && info.st_size > kMaxScriptBytes) {
+  bool ok = true;
+  if (info.st_size > kMaxScriptBytes) {
     WarnTooLarge(file, static_cast<long long>(info.st_size));
     ok = false;
   }

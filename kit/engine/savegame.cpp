@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine_internal.h"
+#include "regularfile.h"
 #include "savefile.h"
 #include "tier0/dbg.h"
 #include "tier1/bitbuf.h"
@@ -24,6 +24,22 @@ std::string SavePath(const std::string& gameDir, const char* name) {
   std::string path = gameDir + "/save/" + name;
   if (path.size() < 4 || path.compare(path.size() - 4, 4, ".sav") != 0) path += ".sav";
   return path;
+}
+
+// Reads until the end of the file or until `bytes` is full, and keeps what was read.
+bool ReadUpTo(int fd, std::vector<unsigned char>* bytes) {
+  size_t got = 0;
+  while (got < bytes->size()) {
+    const ssize_t n = read(fd, bytes->data() + got, bytes->size() - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    got += static_cast<size_t>(n);
+  }
+  bytes->resize(got);
+  return true;
 }
 
 bool WriteAll(int fd, const unsigned char* bytes, size_t size) {
@@ -126,17 +142,22 @@ void CEngineHost::Impl::LoadGame(const char* name) {
     return;
   }
   const std::string path = SavePath(gameDir, name);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  struct stat info = {};
+  const int fd = OpenRegularFile(path, &info);
+  if (fd == -2) {
+    Warning("load: refusing %s: it is %s, not a saved game\n", path.c_str(), FileKind(info.st_mode));
+    return;
+  }
+  if (fd < 0) {
     Warning("load: can't open %s: no such saved game\n", path.c_str());
     return;
   }
   // One byte more than the largest saved game, so that an oversized file shows.
   std::vector<unsigned char> bytes(kSaveHeaderBytes + kMaxSaveData + 1);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(file.gcount()));
-  if (file.bad()) {
-    Warning("load: can't read %s\n", path.c_str());
+  const bool read = ReadUpTo(fd, &bytes);
+  close(fd);
+  if (!read) {
+    Warning("load: can't read %s: %s\n", path.c_str(), strerror(errno));
     return;
   }
   const unsigned char* data = nullptr;

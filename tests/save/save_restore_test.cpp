@@ -2,6 +2,7 @@
 // in-process so that every saved field can be read back.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -469,6 +470,34 @@ TEST_F(SaveRestore, ABadNameOrFileIsRefusedAndNothingChanges) {
   // The good file still loads.
   Console("load good");
   EXPECT_EQ(player->GetHealth(), 87);
+}
+
+// A load reads only a regular file: a pipe would wait for a writer forever, a device would fill
+// the memory.
+TEST_F(SaveRestore, ALoadOfWhatIsNotAFileIsRefused) {
+  const std::string bad = SavePath("bad");
+  const struct {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* kind;
+  } cases[] = {
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "a directory"},
+      {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a pipe"},
+      {"link to a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "a device"},
+  };
+  SaveGood();
+  const std::string before = Report();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(bad);
+    c.make(bad);
+    host.TakeOutput();
+    Console("load bad");
+    EXPECT_EQ(host.TakeOutput(), "load: refusing " + bad + ": it is " + c.kind + ", not a saved game\n");
+    EXPECT_EQ(Report(), before);
+  }
+  std::filesystem::remove_all(bad);
 }
 
 }  // namespace
