@@ -1,4 +1,5 @@
-// The kit's movement steps. CGameMovement::GroundMove is the game's (game/shared).
+// The kit's movement steps. CGameMovement::GroundMove is the game's
+// (game/shared/gamemovement_viewbob.cpp).
 #include "gamemovement.h"
 
 #include <cmath>

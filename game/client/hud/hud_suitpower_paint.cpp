@@ -1,10 +1,9 @@
 // The suit-power display draws its bar and its device lines, and no title.
-#include "hud/hud_suitpower.h"
-
 #include <cwchar>
 
 #include "c_basehlplayer.h"
 #include "hud/clientmode_hlnormal.h"
+#include "hud/hud_suitpower.h"
 #include "mathlib/truncate.h"
 #include "vgui/vgui_int.h"
 

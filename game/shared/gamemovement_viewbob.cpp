@@ -1,9 +1,8 @@
 // The ground walk with the view bob: while the player walks on the ground, the view is punched
 // in pitch and yaw by two sine waves of the current time whose amplitude grows with speed.
-#include "gamemovement.h"
-
 #include <cmath>
 
+#include "gamemovement.h"
 #include "globalvars.h"
 #include "shareddefs.h"
 #include "tier1/convar.h"
