@@ -4,15 +4,10 @@
 
 #include <cmath>
 
+#include "baseplayer_shared.h"
 #include "globalvars.h"
 #include "shareddefs.h"
 #include "tier1/convar.h"
-
-#ifdef CLIENT_DLL
-#include "c_baseplayer.h"
-#else
-#include "player.h"
-#endif
 
 extern CGlobalVars* gpGlobals;
 
