@@ -8,8 +8,6 @@
 #include "shareddefs.h"
 #include "tier1/convar.h"
 
-extern CGlobalVars* gpGlobals;
-
 ConVar cl_viewbob_enabled("cl_viewbob_enabled", "1", 0, "Oscillation Toggle", true, 0.0f, true, 1.0f);
 ConVar cl_viewbob_timer("cl_viewbob_timer", "10", 0, "Speed of Oscillation");
 ConVar cl_viewbob_scale("cl_viewbob_scale", "0.05", 0, "Magnitude of Oscillation");

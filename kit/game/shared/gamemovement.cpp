@@ -9,8 +9,6 @@
 #include "shareddefs.h"
 #include "tier1/convar.h"
 
-extern CGlobalVars* gpGlobals;
-
 ConVar sv_gravity("sv_gravity", "800", FCVAR_REPLICATED, "World gravity.");
 ConVar sv_accelerate("sv_accelerate", "10", FCVAR_REPLICATED, "");
 ConVar sv_airaccelerate("sv_airaccelerate", "10", FCVAR_REPLICATED, "");
