@@ -21,8 +21,6 @@
 #include "player.h"
 #include "tier1/convar.h"
 
-extern CGlobalVars* gpGlobals;
-
 namespace {
 
 const Vector kVelocity(230.0f, -140.0f, 0.0f);

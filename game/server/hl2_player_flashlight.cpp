@@ -4,9 +4,8 @@
 #include "hl2_convars.h"
 #include "hl2_player.h"
 #include "recipientfilter.h"
+#include "shareddefs.h"
 #include "usermessages.h"
-
-extern CGlobalVars* gpGlobals;
 
 namespace {
 
@@ -18,9 +17,8 @@ constexpr float kBatteryEmpty = 0.0f;
 constexpr float kProxyValueScale = 0.01f;
 constexpr float kDamageAmountMin = 0.0f;
 constexpr float kDamageAmountMax = 255.0f;
-// A time-based damage type stays on the HUD this long after it last hurt.
+// Poison, a time-based damage type, stays on the HUD this long after it last hurt.
 constexpr float kTimeBasedDamageShown = 0.1f;
-constexpr int kHiddenTimeBasedDamage = 0x20000;
 
 // Held to min..max; a value that is not a number counts as min, so the byte sent is defined.
 float ClampDamageAmount(float amount) {
@@ -56,9 +54,7 @@ void CHL2_Player::UpdateClientState() {
     int shown = m_bitsDamageType & g_pGameRules->Damage_GetShowOnHud();
     m_DmgTake = ClampDamageAmount(m_DmgTake);
     m_DmgSave = ClampDamageAmount(m_DmgSave);
-    if ((shown & kHiddenTimeBasedDamage) && gpGlobals->curtime - m_tbdPrev > kTimeBasedDamageShown) {
-      shown &= ~kHiddenTimeBasedDamage;
-    }
+    if ((shown & DMG_POISON) && gpGlobals->curtime - m_tbdPrev > kTimeBasedDamageShown) shown &= ~DMG_POISON;
     CSingleUserRecipientFilter user(this);
     user.MakeReliable();
     UserMessageBegin(user, "Damage");

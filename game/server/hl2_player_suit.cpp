@@ -5,8 +5,6 @@
 #include "hl2_player.h"
 #include "serverinterfaces.h"
 
-extern CGlobalVars* gpGlobals;
-
 // Constants of the module's data. The flashlight's record is never made active: the light runs
 // on its own battery.
 constexpr SuitDeviceRecord g_SprintSuitDevice(bits_SUIT_DEVICE_SPRINT, 12.5f);

@@ -58,6 +58,15 @@ class RecvTable {
   const char* m_pNetTableName = nullptr;
 };
 
+// Sets a module's table to a whole property array at start-up, as in
+//   RecvProp g_Props[] = {RecvPropInt(...), ...};
+//   const bool g_Built = SetUpRecvTable(g_RecvTable, g_Props, "DT_Name");
+template <int N>
+bool SetUpRecvTable(RecvTable& table, RecvProp (&props)[N], const char* netTableName) {
+  table.Construct(props, N, netTableName);
+  return true;
+}
+
 // Integer property of `sizeofVar` bytes (1, 2 or 4); no proxy takes the default for the size.
 RecvProp RecvPropInt(const char* name, int offset, int sizeofVar = 4, int flags = 0, RecvVarProxyFn proxy = nullptr);
 RecvProp RecvPropFloat(const char* name, int offset, int flags = 0, RecvVarProxyFn proxy = nullptr);

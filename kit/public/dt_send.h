@@ -63,6 +63,16 @@ class SendTable {
   const char* m_pNetTableName = nullptr;
 };
 
+// Sets a module's table to a whole property array at start-up, as in
+//   SendProp g_Props[] = {SendPropInt(...), ...};
+//   const bool g_Built = SetUpSendTable(g_SendTable, g_Props, "DT_Name");
+// Table and array are plain static objects: torn down at unload in reverse order of definition.
+template <int N>
+bool SetUpSendTable(SendTable& table, SendProp (&props)[N], const char* netTableName) {
+  table.Construct(props, N, netTableName);
+  return true;
+}
+
 // Integer property of `sizeofVar` bytes (1, 2 or 4). `nBits` -1 takes all the bits of the size;
 // no proxy takes the default for the size.
 SendProp SendPropInt(const char* name, int offset, int sizeofVar = 4, int nBits = -1, int flags = 0,

@@ -10,3 +10,6 @@ struct CGlobalVars {
   int tickcount = 0;
   int maxClients = 1;
 };
+
+// The module's own set, which the engine hands to the module's game interface when it starts.
+extern CGlobalVars* gpGlobals;

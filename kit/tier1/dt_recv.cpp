@@ -11,6 +11,20 @@ void RecvTable::Construct(RecvProp* props, int nProps, const char* netTableName)
   m_pNetTableName = netTableName;
 }
 
+namespace {
+
+RecvProp MakeRecvProp(SendPropType type, const char* name, int offset, int flags, RecvVarProxyFn proxy) {
+  RecvProp prop;
+  prop.m_pVarName = name;
+  prop.m_RecvType = type;
+  prop.m_Flags = flags;
+  prop.m_Offset = offset;
+  prop.m_ProxyFn = proxy;
+  return prop;
+}
+
+}  // namespace
+
 RecvProp RecvPropInt(const char* name, int offset, int sizeofVar, int flags, RecvVarProxyFn proxy) {
   if (!proxy) {
     switch (sizeofVar) {
@@ -27,28 +41,8 @@ RecvProp RecvPropInt(const char* name, int offset, int sizeofVar, int flags, Rec
         Error("RecvPropInt: %s: no default proxy for a %d-byte integer\n", name, sizeofVar);
     }
   }
-  RecvProp prop;
-  prop.m_pVarName = name;
-  prop.m_RecvType = DPT_Int;
-  prop.m_Flags = flags;
-  prop.m_Offset = offset;
-  prop.m_ProxyFn = proxy;
-  return prop;
+  return MakeRecvProp(DPT_Int, name, offset, flags, proxy);
 }
-
-namespace {
-
-RecvProp MakeRecvProp(SendPropType type, const char* name, int offset, int flags, RecvVarProxyFn proxy) {
-  RecvProp prop;
-  prop.m_pVarName = name;
-  prop.m_RecvType = type;
-  prop.m_Flags = flags;
-  prop.m_Offset = offset;
-  prop.m_ProxyFn = proxy;
-  return prop;
-}
-
-}  // namespace
 
 RecvProp RecvPropFloat(const char* name, int offset, int flags, RecvVarProxyFn proxy) {
   return MakeRecvProp(DPT_Float, name, offset, flags, proxy ? proxy : RecvProxy_FloatToFloat);
@@ -59,11 +53,7 @@ RecvProp RecvPropVector(const char* name, int offset, int flags, RecvVarProxyFn 
 }
 
 RecvProp RecvPropDataTable(const char* name, int offset, int flags, RecvTable* table, DataTableRecvVarProxyFn proxy) {
-  RecvProp prop;
-  prop.m_pVarName = name;
-  prop.m_RecvType = DPT_DataTable;
-  prop.m_Flags = flags;
-  prop.m_Offset = offset;
+  RecvProp prop = MakeRecvProp(DPT_DataTable, name, offset, flags, nullptr);
   prop.m_pDataTable = table;
   prop.m_DataTableProxyFn = proxy ? proxy : DataTableRecvProxy_StaticDataTable;
   return prop;

@@ -11,6 +11,32 @@ void SendTable::Construct(SendProp* props, int nProps, const char* netTableName)
   m_pNetTableName = netTableName;
 }
 
+namespace {
+
+SendProp MakeProp(SendPropType type, const char* name, int offset, int nBits, int flags, SendVarProxyFn proxy) {
+  SendProp prop;
+  prop.m_Type = type;
+  prop.m_pVarName = name;
+  prop.m_Offset = offset;
+  prop.m_nBits = nBits;
+  prop.m_Flags = flags;
+  prop.m_ProxyFn = proxy;
+  return prop;
+}
+
+SendProp MakeFloatProp(SendPropType type, const char* name, int offset, int nBits, int flags, float low, float high,
+                       SendVarProxyFn proxy) {
+  if (nBits <= 0 || nBits > 32) Error("SendPropFloat: %s: %d bits do not fit a float\n", name, nBits);
+  if (nBits == 32) flags |= SPROP_NOSCALE;
+  if (!(flags & SPROP_NOSCALE) && !(high > low)) Error("SendPropFloat: %s: an empty range\n", name);
+  SendProp prop = MakeProp(type, name, offset, nBits, flags, proxy);
+  prop.m_fLowValue = low;
+  prop.m_fHighValue = high;
+  return prop;
+}
+
+}  // namespace
+
 SendProp SendPropInt(const char* name, int offset, int sizeofVar, int nBits, int flags, SendVarProxyFn proxy) {
   if (!proxy) {
     switch (sizeofVar) {
@@ -29,36 +55,8 @@ SendProp SendPropInt(const char* name, int offset, int sizeofVar, int nBits, int
   }
   if (nBits <= 0) nBits = sizeofVar * 8;
   if (nBits > 32) Error("SendPropInt: %s: %d bits do not fit an integer\n", name, nBits);
-  SendProp prop;
-  prop.m_Type = DPT_Int;
-  prop.m_pVarName = name;
-  prop.m_Offset = offset;
-  prop.m_nBits = nBits;
-  prop.m_Flags = flags;
-  prop.m_ProxyFn = proxy;
-  return prop;
+  return MakeProp(DPT_Int, name, offset, nBits, flags, proxy);
 }
-
-namespace {
-
-SendProp MakeFloatProp(SendPropType type, const char* name, int offset, int nBits, int flags, float low, float high,
-                       SendVarProxyFn proxy) {
-  if (nBits <= 0 || nBits > 32) Error("SendPropFloat: %s: %d bits do not fit a float\n", name, nBits);
-  if (nBits == 32) flags |= SPROP_NOSCALE;
-  if (!(flags & SPROP_NOSCALE) && !(high > low)) Error("SendPropFloat: %s: an empty range\n", name);
-  SendProp prop;
-  prop.m_Type = type;
-  prop.m_pVarName = name;
-  prop.m_Offset = offset;
-  prop.m_nBits = nBits;
-  prop.m_Flags = flags;
-  prop.m_fLowValue = low;
-  prop.m_fHighValue = high;
-  prop.m_ProxyFn = proxy;
-  return prop;
-}
-
-}  // namespace
 
 SendProp SendPropFloat(const char* name, int offset, int nBits, int flags, float low, float high,
                        SendVarProxyFn proxy) {
@@ -72,10 +70,7 @@ SendProp SendPropVector(const char* name, int offset, int nBits, int flags, floa
 
 SendProp SendPropDataTable(const char* name, int offset, SendTable* table, SendTableProxyFn proxy) {
   if (!proxy) proxy = SendProxy_DataTableToDataTable;
-  SendProp prop;
-  prop.m_Type = DPT_DataTable;
-  prop.m_pVarName = name;
-  prop.m_Offset = offset;
+  SendProp prop = MakeProp(DPT_DataTable, name, offset, 0, 0, nullptr);
   prop.m_pDataTable = table;
   prop.m_DataTableProxyFn = proxy;
   if (proxy == SendProxy_DataTableToDataTable && offset == 0) prop.m_Flags = SPROP_COLLAPSIBLE;

@@ -33,8 +33,6 @@ inline CBaseEntity* SideWorld() { return gEntList.GetEntityByIndex(0); }
 inline void RunSideCommand(CBasePlayer* player, const CUserCmd& cmd) { player->RunCommand(cmd, false); }
 #endif
 
-extern CGlobalVars* gpGlobals;
-
 // The view-bob variables and the punch suppression, back to their defaults. The side's own
 // objects live as long as the test binary, so each test starts from here.
 void RevertViewBobVariables();

@@ -44,19 +44,15 @@ RecvTable g_RecvTable;
 
 namespace {
 
-RecvProp g_Props[5];
+RecvProp g_Props[] = {
+    RecvPropInt("m_iState", NETVAR_OFFSET(C_BaseCombatWeapon, m_iState), 4, SPROP_UNSIGNED),
+    RecvPropInt("m_iPrimaryAmmoType", NETVAR_OFFSET(C_BaseCombatWeapon, m_iPrimaryAmmoType)),
+    RecvPropInt("m_iSecondaryAmmoType", NETVAR_OFFSET(C_BaseCombatWeapon, m_iSecondaryAmmoType)),
+    RecvPropInt("m_iClip1", NETVAR_OFFSET(C_BaseCombatWeapon, m_iClip1)),
+    RecvPropInt("m_iClip2", NETVAR_OFFSET(C_BaseCombatWeapon, m_iClip2)),
+};
 
-int BuildRecvTable() {
-  g_Props[0] = RecvPropInt("m_iState", NETVAR_OFFSET(C_BaseCombatWeapon, m_iState), 4, SPROP_UNSIGNED);
-  g_Props[1] = RecvPropInt("m_iPrimaryAmmoType", NETVAR_OFFSET(C_BaseCombatWeapon, m_iPrimaryAmmoType));
-  g_Props[2] = RecvPropInt("m_iSecondaryAmmoType", NETVAR_OFFSET(C_BaseCombatWeapon, m_iSecondaryAmmoType));
-  g_Props[3] = RecvPropInt("m_iClip1", NETVAR_OFFSET(C_BaseCombatWeapon, m_iClip1));
-  g_Props[4] = RecvPropInt("m_iClip2", NETVAR_OFFSET(C_BaseCombatWeapon, m_iClip2));
-  g_RecvTable.Construct(g_Props, 5, "DT_BaseCombatWeapon");
-  return 1;
-}
-
-const int g_Built = BuildRecvTable();
+const bool g_Built = SetUpRecvTable(g_RecvTable, g_Props, "DT_BaseCombatWeapon");
 
 }  // namespace
 }  // namespace DT_BaseCombatWeapon

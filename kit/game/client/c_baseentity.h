@@ -44,6 +44,7 @@ class C_BaseEntity : public IClientUnknown, public IClientNetworkable, public CN
   int GetEffects() const { return m_fEffects; }
   const Vector& GetAbsOrigin() const { return m_vecAbsOrigin; }
   void SetAbsOrigin(const Vector& origin) { m_vecAbsOrigin = origin; }
+  // Up to date, as on the server: recomputed first when EFL_DIRTY_ABSVELOCITY is set.
   const Vector& GetAbsVelocity();
   void SetAbsVelocity(const Vector& velocity);
   const Vector& GetLocalVelocity() const { return m_vecVelocity; }

@@ -6,7 +6,6 @@
 #include "globalvars.h"
 
 extern IVEngineClient* engine;
-extern CGlobalVars* gpGlobals;
 
 C_BasePlayer::C_BasePlayer() = default;
 C_BasePlayer::~C_BasePlayer() = default;

@@ -17,8 +17,6 @@
 #include "vgui/vgui_int.h"
 #include "view.h"
 
-extern CGlobalVars* gpGlobals;
-
 IMaterialSystemHardwareConfig* g_pMaterialSystemHardwareConfig = nullptr;
 IMaterialSystem* materials = nullptr;
 IShadowMgr* shadowmgr = nullptr;

@@ -27,7 +27,7 @@ class CClientShadowMgr final : public IClientShadowMgr {
 
   // IGameSystem / IGameSystemPerFrame
   const char* Name() override { return "CCLientShadowMgr"; }
-  bool InitSystem() override;
+  bool InitSystem() override;  // game/client/clientshadowmgr_depthlimit.cpp
   void Shutdown() override;
   // Keeps the pool in step with the console variables.
   void PreRender() override;

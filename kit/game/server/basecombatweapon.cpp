@@ -62,19 +62,15 @@ SendTable g_SendTable;
 
 namespace {
 
-SendProp g_Props[5];
+SendProp g_Props[] = {
+    SendPropInt("m_iState", NETVAR_OFFSET(CBaseCombatWeapon, m_iState), 4, 3, SPROP_UNSIGNED),
+    SendPropInt("m_iPrimaryAmmoType", NETVAR_OFFSET(CBaseCombatWeapon, m_iPrimaryAmmoType)),
+    SendPropInt("m_iSecondaryAmmoType", NETVAR_OFFSET(CBaseCombatWeapon, m_iSecondaryAmmoType)),
+    SendPropInt("m_iClip1", NETVAR_OFFSET(CBaseCombatWeapon, m_iClip1)),
+    SendPropInt("m_iClip2", NETVAR_OFFSET(CBaseCombatWeapon, m_iClip2)),
+};
 
-int BuildSendTable() {
-  g_Props[0] = SendPropInt("m_iState", NETVAR_OFFSET(CBaseCombatWeapon, m_iState), 4, 3, SPROP_UNSIGNED);
-  g_Props[1] = SendPropInt("m_iPrimaryAmmoType", NETVAR_OFFSET(CBaseCombatWeapon, m_iPrimaryAmmoType));
-  g_Props[2] = SendPropInt("m_iSecondaryAmmoType", NETVAR_OFFSET(CBaseCombatWeapon, m_iSecondaryAmmoType));
-  g_Props[3] = SendPropInt("m_iClip1", NETVAR_OFFSET(CBaseCombatWeapon, m_iClip1));
-  g_Props[4] = SendPropInt("m_iClip2", NETVAR_OFFSET(CBaseCombatWeapon, m_iClip2));
-  g_SendTable.Construct(g_Props, 5, "DT_BaseCombatWeapon");
-  return 1;
-}
-
-const int g_Built = BuildSendTable();
+const bool g_Built = SetUpSendTable(g_SendTable, g_Props, "DT_BaseCombatWeapon");
 
 }  // namespace
 }  // namespace DT_BaseCombatWeapon

@@ -84,6 +84,7 @@ class CBaseEntity : public IServerEntity, public CNetworkStateOwner {
   // its move parent's; EFL_DIRTY_ABSVELOCITY marks it out of date.
   const Vector& GetAbsOrigin() const { return m_vecAbsOrigin; }
   void SetAbsOrigin(const Vector& origin) { m_vecAbsOrigin = origin; }
+  // Up to date, as on the client: recomputed first when the dirty bit is set.
   const Vector& GetAbsVelocity();
   void SetAbsVelocity(const Vector& velocity);
   const Vector& GetLocalVelocity() const { return m_vecVelocity; }

@@ -9,8 +9,6 @@
 #include "hl2_convars.h"
 #include "logic_playerproxy.h"
 
-extern CGlobalVars* gpGlobals;
-
 LINK_ENTITY_TO_CLASS(player, CHL2_Player);
 
 CHL2_Player::CHL2_Player() = default;

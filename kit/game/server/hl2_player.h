@@ -29,22 +29,23 @@ class CHL2_Player : public CBasePlayer {
   void Spawn() override;
   bool AcceptInput(const char* inputName, CBaseEntity* activator, CBaseEntity* caller, const char* value) override;
 
-  // Per processed command: sprint and water handling, then the suit-power and client-state
-  // updates (in a vehicle the client state first).
+  // In the order of the base's slots, so the game's three (marked with its file) stand among the
+  // kit's. Per processed command: sprint and water handling, then the suit-power and client-state
+  // updates (in a vehicle the client state first). Then the flashlight.
   void PreCommandThink() override;
-  void UpdateClientState() override;
-
-  // The flashlight.
+  void UpdateClientState() override;  // game/server/hl2_player_flashlight.cpp
   void AllowFlashlight(bool allow) override { m_bFlashlightDisabled = !allow; }
   int IsFlashlightLit() override { return IsEffectActive(EF_DIMLIGHT) ? 1 : 0; }
-  void SwitchFlashlightOn() override;
-  void SwitchFlashlightOff() override;
+  void SwitchFlashlightOn() override;   // game/server/hl2_player_flashlight.cpp
+  void SwitchFlashlightOff() override;  // game/server/hl2_player_flashlight.cpp
   void InputDisableFlashlight();
   void InputEnableFlashlight();
 
-  // The suit and its power.
+  // Defined in game/server/hl2_player_suit.cpp: putting the suit on, and its power per command.
   void PutOnSuit(bool playEffects) override;
   void UpdateSuitPower();
+
+  // The suit's devices and power.
   bool AddSuitDevice(const SuitDeviceRecord& device);
   bool RemoveSuitDevice(const SuitDeviceRecord& device);
   // False when the power would fall below 0 (it is then 0).

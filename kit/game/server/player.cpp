@@ -10,8 +10,6 @@
 #include "recipientfilter.h"
 #include "usermessages.h"
 
-extern CGlobalVars* gpGlobals;
-
 CBasePlayer::CBasePlayer() = default;
 CBasePlayer::~CBasePlayer() = default;
 

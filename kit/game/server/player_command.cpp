@@ -4,8 +4,6 @@
 #include "globalvars.h"
 #include "player.h"
 
-extern CGlobalVars* gpGlobals;
-
 void CBasePlayer::RunCommand(const CUserCmd& cmd, bool paused) {
   gpGlobals->curtime = static_cast<float>(m_nTickBase) * gpGlobals->interval_per_tick;
   gpGlobals->frametime = paused ? 0.0f : gpGlobals->interval_per_tick;

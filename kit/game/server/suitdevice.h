@@ -1,9 +1,7 @@
 // A suit device: a bit of the player's active devices and the suit power it drains per second.
 #pragma once
 
-#define bits_SUIT_DEVICE_SPRINT 0x00000001
-#define bits_SUIT_DEVICE_FLASHLIGHT 0x00000002
-#define bits_SUIT_DEVICE_BREATHER 0x00000004
+#include "shareddefs.h"  // the device bits
 
 class SuitDeviceRecord {
  public:

@@ -1,19 +1,13 @@
-// The kit's movement steps. CGameMovement::GroundMove is the game's (game/shared).
+// The kit's movement steps. CGameMovement::GroundMove is the game's
+// (game/shared/gamemovement_viewbob.cpp).
 #include "gamemovement.h"
 
 #include <cmath>
 
+#include "baseplayer_shared.h"
 #include "globalvars.h"
 #include "shareddefs.h"
 #include "tier1/convar.h"
-
-#ifdef CLIENT_DLL
-#include "c_baseplayer.h"
-#else
-#include "player.h"
-#endif
-
-extern CGlobalVars* gpGlobals;
 
 ConVar sv_gravity("sv_gravity", "800", FCVAR_REPLICATED, "World gravity.");
 ConVar sv_accelerate("sv_accelerate", "10", FCVAR_REPLICATED, "");

@@ -53,6 +53,7 @@ class CGameMovement : public IGameMovement {
   // Walk-mode movement (move types 1 and 2): water jump, water, jump, friction, then the
   // ground walk or the air step.
   virtual void WalkModeMove();
+  // Defined in game/shared/gamemovement_viewbob.cpp: the ground walk, with the view bob first.
   virtual void GroundMove();
   virtual void AirMove();
   virtual void WaterMove();

@@ -1,6 +1,6 @@
 // The few things the shared movement code asks of the module it is built into. Each side
-// defines them (server: movehooks.cpp, client: c_movehooks.cpp); everything
-// else in the movement code is the same in both builds.
+// defines them (server: movehooks.cpp, client: c_movehooks.cpp), and baseplayer_shared.h gives
+// the side's player class; everything else in the movement code is the same in both builds.
 #pragma once
 
 #ifdef CLIENT_DLL

@@ -1,12 +1,7 @@
 // The player's movement state and view punch, the same in both modules.
+#include "baseplayer_shared.h"
 #include "movehooks.h"
 #include "tier1/convar.h"
-
-#ifdef CLIENT_DLL
-#include "c_baseplayer.h"
-#else
-#include "player.h"
-#endif
 
 extern ConVar sv_suppress_viewpunch;
 

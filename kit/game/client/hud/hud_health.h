@@ -11,6 +11,8 @@ class CHudHealth : public CHudElement, public CHudNumericDisplay {
   // Both end in the reset.
   void OnInit() override;
   void OnVidInit() override;
+
+  // Defined in game/client/hud/hud_health_fade.cpp:
   // The reset of the element and of its display.
   void OnReset() override;
   // Acts only when the health value changed since its last run, and on its first run after a

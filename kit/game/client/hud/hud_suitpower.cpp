@@ -5,6 +5,7 @@
 #include "c_basehlplayer.h"
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
+#include "shareddefs.h"
 #include "tier0/dbg.h"
 
 DECLARE_HUDELEMENT(CHudSuitPower);
@@ -68,7 +69,8 @@ void CHudSuitPower::OnFrameThink() {
   }
 
   const int bits = player->m_HL2Local.m_bitsActiveDevices;
-  const int count = ((bits & 4) ? 1 : 0) + ((bits & 2) ? 1 : 0) + ((bits & 1) ? 1 : 0);
+  const int count = ((bits & bits_SUIT_DEVICE_BREATHER) ? 1 : 0) + ((bits & bits_SUIT_DEVICE_FLASHLIGHT) ? 1 : 0) +
+                    ((bits & bits_SUIT_DEVICE_SPRINT) ? 1 : 0);
   if (count != m_nShownActiveDevices) {
     m_nShownActiveDevices = count;
     static const char* const sequences[] = {"SuitAuxPowerNoItemsActive", "SuitAuxPowerOneItemActive",

@@ -17,8 +17,11 @@ class CHudSuitPower : public CHudElement, public vgui::Panel {
   // Follows the player's power and, when the power changes, the number of active devices;
   // announces full and not-full power and the device count.
   void OnFrameThink() override;
-  // The bar of chunks, lit and dim, and the device lines.
+
+  // Defined in game/client/hud/hud_suitpower_paint.cpp: the bar of chunks, lit and dim, and the
+  // device lines, with no title.
   void DrawPanel() override;
+
   // Warns when the layout leaves the bar without a chunk count: a chunk width plus gap of 0, or a
   // value of the bar that is not finite. The bar is still drawn from the values as they stand.
   void OnLayoutApplied(const char* source) override;

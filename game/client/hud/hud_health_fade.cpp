@@ -1,9 +1,8 @@
 // The health display shows its number alone and hides at full health: each change of the value
 // fades the display out at 100 or more and in below.
-#include "hud/hud_health.h"
-
 #include "c_baseplayer.h"
 #include "hud/clientmode_hlnormal.h"
+#include "hud/hud_health.h"
 
 namespace {
 

@@ -1,20 +1,12 @@
 // The ground walk with the view bob: while the player walks on the ground, the view is punched
 // in pitch and yaw by two sine waves of the current time whose amplitude grows with speed.
-#include "gamemovement.h"
-
 #include <cmath>
 
+#include "baseplayer_shared.h"
+#include "gamemovement.h"
 #include "globalvars.h"
 #include "shareddefs.h"
 #include "tier1/convar.h"
-
-#ifdef CLIENT_DLL
-#include "c_baseplayer.h"
-#else
-#include "player.h"
-#endif
-
-extern CGlobalVars* gpGlobals;
 
 ConVar cl_viewbob_enabled("cl_viewbob_enabled", "1", 0, "Oscillation Toggle", true, 0.0f, true, 1.0f);
 ConVar cl_viewbob_timer("cl_viewbob_timer", "10", 0, "Speed of Oscillation");
@@ -24,16 +16,6 @@ namespace {
 
 constexpr float kViewBobPitchFactor = 0.01f;
 constexpr float kViewBobYawFactor = 0.0025f;
-
-// Brings the player's absolute velocity up to date. The server tests the dirty bit here; the
-// client's recompute tests it itself.
-void RefreshAbsVelocity(CBasePlayer* player) {
-#ifdef CLIENT_DLL
-  player->RecomputeAbsVelocity();
-#else
-  if (player->m_iEFlags & EFL_DIRTY_ABSVELOCITY) player->RecomputeAbsVelocity();
-#endif
-}
 
 // Rounds to single precision, for certain. Without the barrier g++ 12 may keep a value that
 // is rounded to float and then widened again in double (its default -fexcess-precision=fast
@@ -63,12 +45,12 @@ void CGameMovement::GroundMove() {
   if (cl_viewbob_enabled.GetInt() == 1 && !MovementIsPaused()) {
     const double t = gpGlobals->curtime;
     const float s1 = RoundToFloat(std::sin(static_cast<double>(cl_viewbob_timer.GetFloat()) * t));
-    RefreshAbsVelocity(player);
-    double speed = Speed(player->m_vecAbsVelocity);
+    // Each speed reads the absolute velocity as the kit hands it out: recomputed first when it is
+    // marked dirty.
+    double speed = Speed(player->GetAbsVelocity());
     const float pitch = RoundToFloat(((speed * s1) * cl_viewbob_scale.GetFloat()) * kViewBobPitchFactor);
     const float s2 = RoundToFloat(std::sin((t + t) * cl_viewbob_timer.GetFloat()));
-    RefreshAbsVelocity(player);
-    speed = Speed(player->m_vecAbsVelocity);
+    speed = Speed(player->GetAbsVelocity());
     const float yaw = RoundToFloat(((speed * s2) * cl_viewbob_scale.GetFloat()) * kViewBobYawFactor);
     player->AddViewPunch(QAngle(pitch, yaw, 0.0f));
   }

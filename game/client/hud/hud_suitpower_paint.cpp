@@ -1,11 +1,11 @@
 // The suit-power display draws its bar and its device lines, and no title.
-#include "hud/hud_suitpower.h"
-
 #include <cwchar>
 
 #include "c_basehlplayer.h"
 #include "hud/clientmode_hlnormal.h"
+#include "hud/hud_suitpower.h"
 #include "mathlib/truncate.h"
+#include "shareddefs.h"
 #include "vgui/vgui_int.h"
 
 namespace {
@@ -19,9 +19,9 @@ struct DeviceLine {
 
 // Top to bottom.
 constexpr DeviceLine kDeviceLines[] = {
-    {4, "#Hud_OXYGEN", L"OXYGEN", 6},
-    {2, "#Hud_FLASHLIGHT", L"FLASHLIGHT", 10},
-    {1, "#Hud_SPRINT", L"SPRINT", 6},
+    {bits_SUIT_DEVICE_BREATHER, "#Hud_OXYGEN", L"OXYGEN", 6},
+    {bits_SUIT_DEVICE_FLASHLIGHT, "#Hud_FLASHLIGHT", L"FLASHLIGHT", 10},
+    {bits_SUIT_DEVICE_SPRINT, "#Hud_SPRINT", L"SPRINT", 6},
 };
 
 // The most fills one paint draws: far above any bar a screen can show, it only stops a layout

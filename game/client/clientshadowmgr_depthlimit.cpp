@@ -1,6 +1,5 @@
 // The shadow manager's start-up, with the game's fixed pool of shadow depth textures.
 #include "clientshadowmgr.h"
-
 #include "materialsystem/imaterialsystem.h"
 #include "materialsystem/imaterialsystemhardwareconfig.h"
 #include "tier1/convar.h"
