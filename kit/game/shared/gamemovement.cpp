@@ -14,7 +14,7 @@ ConVar sv_accelerate("sv_accelerate", "10", FCVAR_REPLICATED, "");
 ConVar sv_airaccelerate("sv_airaccelerate", "10", FCVAR_REPLICATED, "");
 ConVar sv_friction("sv_friction", "4", FCVAR_REPLICATED, "World friction.");
 ConVar sv_stopspeed("sv_stopspeed", "100", FCVAR_REPLICATED, "Minimum stopping speed when on ground.");
-// Last of this file: the game's view-bob variables follow it in link order.
+// Last of this file: the game's view-bob variables follow it in link order (game/CMakeLists.txt).
 ConVar option_duck_method("option_duck_method", "0", FCVAR_NONE, "");
 
 namespace {
