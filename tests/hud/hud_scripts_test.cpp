@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <cwchar>
-#include <fstream>
 
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
@@ -125,7 +124,7 @@ TEST_F(HudScripts, DamagedAnimationCommandsAreNamed) {
       {"something", "expected \"event\""},
   };
   for (const auto& c : cases) {
-    std::ofstream(m_GameDir / "scripts/bad.txt") << c[0];
+    m_GameDir->Write("scripts/bad.txt", c[0]);
     host.TakeOutput();
     EXPECT_FALSE(Controller().LoadScriptFile("scripts/bad.txt")) << c[0];
     const std::string output = host.TakeOutput();

@@ -6,13 +6,14 @@
 #include <string>
 #include <type_traits>
 
+#include "armed_weapon.h"
 #include "c_weapon_flashlight.h"
 #include "classmap.h"
 #include "client_class.h"
 #include "cliententitylist.h"
 #include "dt_recv.h"
 #include "engine_fixture.h"
-#include "game_dir.h"
+#include "temp_game_dir.h"
 #include "tier0/memalloc.h"
 
 namespace {
@@ -124,11 +125,12 @@ TEST(ClientClassList, FlashlightRecordOnceAndHeadInsertion) {
 class WeaponClientEngineTest : public EngineTest {
  protected:
   void SetUp() override {
-    StartEngine(m_GameDir.Select(InProcessClientOptions()));
+    m_GameDir.Write(kWeaponScriptFile, kArmedScript);
+    StartEngine(m_GameDir.Options(InProcessClientOptions()));
     host.TakeOutput();
   }
 
-  TempGameDir m_GameDir{kArmedScript};
+  TempGameDir m_GameDir{TempGameDir::kEmpty};
 };
 
 TEST_F(WeaponClientEngineTest, ClassMapRefusesAnUnknownName) {

@@ -5,19 +5,20 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "armed_weapon.h"
 #include "dt_send.h"
 #include "engine_fixture.h"
 #include "entityfactory.h"
 #include "entitylist.h"
-#include "game_dir.h"
 #include "player.h"
 #include "precache.h"
 #include "server_class.h"
+#include "temp_game_dir.h"
 #include "tier0/dbg.h"
 #include "util.h"
 #include "weapon_flashlight.h"
@@ -27,8 +28,9 @@ namespace {
 class WeaponServerTest : public EngineTest {
  protected:
   void Start(const char* script) {
-    m_pGameDir = std::make_unique<TempGameDir>(script);
-    StartEngine(m_pGameDir->Select(InProcessServerOptions()));
+    m_GameDir.emplace(TempGameDir::kEmpty);
+    if (script) m_GameDir->Write(kWeaponScriptFile, script);
+    StartEngine(m_GameDir->Options(InProcessServerOptions()));
     host.TakeOutput();
   }
 
@@ -40,7 +42,7 @@ class WeaponServerTest : public EngineTest {
     return weapon;
   }
 
-  std::unique_ptr<TempGameDir> m_pGameDir;
+  std::optional<TempGameDir> m_GameDir;
 };
 
 TEST_F(WeaponServerTest, MadeByNameIsAFlashlightWithItsClassAndTable) {
