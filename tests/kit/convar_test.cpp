@@ -100,6 +100,7 @@ TEST_F(ModuleConVars, RegistryJoinsTheModulesVariables) {
 // Whichever module unloads first, the other's object keeps the value and reads no freed memory.
 TEST(ModuleUnload, EitherOrderKeepsTheValue) {
   for (bool serverFirst : {true, false}) {
+    SCOPED_TRACE(serverFirst ? "server unloaded first" : "client unloaded first");
     void* server = dlopen("./server.so", RTLD_NOW | RTLD_LOCAL);
     void* client = dlopen("./client.so", RTLD_NOW | RTLD_LOCAL);
     ASSERT_TRUE(server && client) << dlerror();

@@ -301,6 +301,7 @@ TEST_F(SaveRestore, ANonFiniteStateIsNotSaved) {
     Console("load slot1");
     c.spoil(*player, nan, inf);
     for (const char* name : {"slot1", "other"}) {
+      SCOPED_TRACE(name);
       host.TakeOutput();
       Console(std::string("save ") + name);
       const std::string kept_note = std::string(name) == "slot1" ? "; the old file is kept" : "";

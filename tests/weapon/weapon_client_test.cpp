@@ -20,7 +20,10 @@ namespace {
 
 TEST(WeaponClientFactory, MakesANamedFlashlightOutsideTheEntityList) {
   const int before = ClientEntityList().NumberOfEntities();
+  const char* const makers[] = {"CreateWeaponFlashlight", "the class map"};
+  int made = 0;
   for (C_BaseEntity* entity : {CreateWeaponFlashlight(), GetClassMap().CreateEntity("weapon_flashlight")}) {
+    SCOPED_TRACE(makers[made++]);
     ASSERT_NE(dynamic_cast<C_WeaponFlashlight*>(entity), nullptr);
     EXPECT_STREQ(entity->GetClassname(), "weapon_flashlight");
     EXPECT_EQ(entity->entindex(), -1);
@@ -37,6 +40,7 @@ TEST(WeaponClientFactory, CreateNetworkedEntersTheListAtNumberAndSerial) {
     int serial;
   } cases[] = {{5, 1}, {2047, 1023}, {300, 0}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "entity " << c.entnum << ", serial " << c.serial);
     IClientNetworkable* networkable = C_WeaponFlashlight::CreateNetworked(c.entnum, c.serial);
     ASSERT_NE(networkable, nullptr);
     C_BaseEntity* entity = ClientEntityList().GetBaseEntity(c.entnum);

@@ -48,6 +48,7 @@ class WeaponServerTest : public EngineTest {
 TEST_F(WeaponServerTest, MadeByNameIsAFlashlightWithItsClassAndTable) {
   StartEngine(InProcessServerOptions());
   for (const char* name : {"weapon_flashlight", "WEAPON_Flashlight"}) {
+    SCOPED_TRACE(name);
     CBaseEntity* entity = CreateEntityByName(name);
     ASSERT_NE(dynamic_cast<CWeaponFlashlight*>(entity), nullptr) << name;
     EXPECT_STREQ(entity->GetClassname(), name);
@@ -273,6 +274,7 @@ TEST(CollisionBox, BackwardsBoxIsFatalOnEachAxis) {
   ErrorHandlerFunc_t previous = SetErrorHandler(ThrowOnError);
   const Vector maxs(1.0f, 1.0f, 1.0f);
   for (const Vector& mins : {Vector(2.0f, 0.0f, 0.0f), Vector(0.0f, 2.0f, 0.0f), Vector(0.0f, 0.0f, 2.0f)}) {
+    SCOPED_TRACE(testing::Message() << "mins " << mins.x << " " << mins.y << " " << mins.z);
     try {
       UTIL_SetCollisionBox(nullptr, mins, maxs);
       ADD_FAILURE() << "no error";
