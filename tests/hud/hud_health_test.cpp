@@ -48,6 +48,7 @@ TEST_F(HudHealth, EachChangeStartsItsSequencesThenFadesToItsResting) {
       {-5, {}, 256.0f, 0},  // also 0: unchanged, nothing happens
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "health " << c.health);
     Change(c.health);
     EXPECT_EQ(Sequences("Health"), c.sequences) << c.health;
     EXPECT_EQ(Number(), c.number) << c.health;

@@ -97,6 +97,7 @@ TEST_F(HudSuitPower, ChunksOfTheGameLayoutAndTheLowQuarter) {
       {90.0f, 5, 0, {"SuitAuxPowerIncreasedAbove25"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "power " << c.power);
     Frame(c.power);
     EXPECT_EQ(Rects(), Bar(6, c.lit, 10, 2)) << c.power;
     EXPECT_EQ(LowPower(), c.low) << c.power;

@@ -39,6 +39,7 @@ TEST(ConVar, SetFromTextClampsAndTruncates) {
       {&free, "3e38", 3e38f, 2147483647}, {&free, "-3e38", -3e38f, -2147483647 - 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     EXPECT_TRUE(c.var->SetValue(c.text)) << c.text;
     EXPECT_EQ(c.var->GetFloat(), c.value) << c.text;
     EXPECT_EQ(c.var->GetInt(), c.integer) << c.text;

@@ -342,6 +342,7 @@ TEST_F(WeaponServerTest, CommandsRefuseUnknownNamesAndMissingMemory) {
       {"give weapon_flashlight", "give: no memory for a new \"weapon_flashlight\"\n", 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
     host.FailNextEntityAllocations(c.failAllocations);
     Console(c.command);
     EXPECT_EQ(host.TakeOutput(), c.output) << c.command;
