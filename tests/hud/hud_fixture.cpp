@@ -1,9 +1,5 @@
 #include "hud_fixture.h"
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
 
@@ -21,29 +17,16 @@ event SuitAuxPowerTwoItemsActive { }
 event SuitAuxPowerThreeItemsActive { }
 )";
 
-void HudTest::TearDown() {
-  EngineTest::TearDown();
-  if (!m_GameDir.empty()) std::filesystem::remove_all(m_GameDir);
-}
-
 void HudTest::StartWithFiles(const std::map<std::string, const char*>& files) {
-  static int serial = 0;
-  m_GameDir = std::filesystem::temp_directory_path() /
-              ("hud_tests_" + std::to_string(getpid()) + "_" + std::to_string(++serial));
-  std::filesystem::remove_all(m_GameDir);
-  std::filesystem::copy(ContentDir(), m_GameDir, std::filesystem::copy_options::recursive);
+  m_GameDir.emplace(TempGameDir::kCopyOfContent);
   for (const auto& [path, text] : files) {
-    const std::filesystem::path file = m_GameDir / path;
-    if (!text) {
-      std::filesystem::remove(file);
-      continue;
+    if (text) {
+      m_GameDir->Write(path, text);
+    } else {
+      m_GameDir->Remove(path);
     }
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
   }
-  EngineOptions options = InProcessClientOptions();
-  options.args[2] = m_GameDir.string();
-  StartEngine(options);
+  StartEngine(m_GameDir->Options(InProcessClientOptions()));
   // The player has arrived; from here the test sets the client's player itself.
   host.HoldSnapshots(true);
 }

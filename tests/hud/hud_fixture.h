@@ -2,8 +2,8 @@
 // whose files a test may replace, and the test sets the local player's fields itself.
 #pragma once
 
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine_fixture.h"
 #include "hud/hud_health.h"
 #include "hud/hud_suitpower.h"
+#include "temp_game_dir.h"
 #include "vgui/animationcontroller.h"
 #include "vgui_surface.h"
 
@@ -19,8 +20,6 @@ extern const char* const kQuietAnimations;
 
 class HudTest : public EngineTest {
  protected:
-  void TearDown() override;
-
   // Starts the engine on a copy of the game directory with these files (relative path to text)
   // written over it; a null text removes the file. Snapshots are then held, so the test's
   // settings of the client's player stay.
@@ -43,7 +42,7 @@ class HudTest : public EngineTest {
   // The client's time of the frame of tick `tick` (the player's tick base then).
   static float FrameTime(int tick) { return static_cast<float>(tick) * 0.015f; }
 
-  std::filesystem::path m_GameDir;
+  std::optional<TempGameDir> m_GameDir;
 };
 
 std::wstring Text(const SurfaceCall& call);

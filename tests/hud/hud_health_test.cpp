@@ -48,6 +48,7 @@ TEST_F(HudHealth, EachChangeStartsItsSequencesThenFadesToItsResting) {
       {-5, {}, 256.0f, 0},  // also 0: unchanged, nothing happens
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "health " << c.health);
     Change(c.health);
     EXPECT_EQ(Sequences("Health"), c.sequences) << c.health;
     EXPECT_EQ(Number(), c.number) << c.health;
@@ -107,7 +108,7 @@ TEST_F(HudHealth, UnchangedValueLetsTheFadeRunOn) {
   const int fadeIn = Change(80);
   for (int tick = fadeIn + 1; tick <= fadeIn + 28; ++tick) {
     Tick();
-    EXPECT_TRUE(Sequences("Health").empty());
+    EXPECT_TRUE(Sequences("Health").empty()) << tick;
     EXPECT_EQ(Alpha(), FadeAt(0.0f, 256.0f, FrameTime(fadeIn), FrameTime(tick))) << tick;
   }
 }
@@ -122,7 +123,7 @@ TEST_F(HudHealth, ChangeBelowOneHundredAfterTheFadeInShowsNoChange) {
   EXPECT_EQ(Controller().ActiveAnimationCount(), 1);
   for (int i = 0; i < 30; ++i) {
     Tick();
-    EXPECT_EQ(Alpha(), 256.0f);
+    EXPECT_EQ(Alpha(), 256.0f) << "tick " << i;
   }
   EXPECT_EQ(Number(), 70);
 }

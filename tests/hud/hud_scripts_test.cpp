@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <cwchar>
-#include <fstream>
 
 #include "hud/clientmode_hlnormal.h"
 #include "hud/hud.h"
@@ -46,6 +45,7 @@ TEST(ScriptTokenizer, BadTokensAreErrorsWithAReason) {
       {std::string("a \0 b", 5), "a NUL byte in the text"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
     CScriptTokenizer tokens(c.text.data(), c.text.size());
     std::string word;
     CScriptTokenizer::Kind kind;
@@ -125,7 +125,8 @@ TEST_F(HudScripts, DamagedAnimationCommandsAreNamed) {
       {"something", "expected \"event\""},
   };
   for (const auto& c : cases) {
-    std::ofstream(m_GameDir / "scripts/bad.txt") << c[0];
+    SCOPED_TRACE(c[0]);
+    m_GameDir->Write("scripts/bad.txt", c[0]);
     host.TakeOutput();
     EXPECT_FALSE(Controller().LoadScriptFile("scripts/bad.txt")) << c[0];
     const std::string output = host.TakeOutput();
@@ -209,6 +210,7 @@ TEST_F(HudScripts, LayoutGivesThePanelVariablesTheirValues) {
 TEST_F(HudScripts, MissingOrDamagedLayoutKeepsTheDefaults) {
   const char* const layouts[] = {nullptr, "layout { HudSuitPower { \"BarWidth\" \"20\" "};
   for (const char* layout : layouts) {
+    SCOPED_TRACE(layout ? layout : "no layout file");
     StartWithFiles({{"scripts/HudLayout.res", layout}});
     const std::string output = host.TakeOutput();
     EXPECT_TRUE(Contains(output, "hud layout: scripts/HudLayout.res")) << output;
@@ -254,6 +256,7 @@ TEST_F(HudScripts, MissingResourceFileLeavesTheBuiltInTexts) {
 
 TEST(HudInterfaces, MissingSurfaceOrLocaliserStopsTheClient) {
   for (const char* version : {"VGUI_Surface030", "VGUI_Localize005"}) {
+    SCOPED_TRACE(version);
     CEngineHost host;
     EngineOptions options = InProcessClientOptions();
     options.withheldInterfaces = {version};

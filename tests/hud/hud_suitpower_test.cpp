@@ -97,6 +97,7 @@ TEST_F(HudSuitPower, ChunksOfTheGameLayoutAndTheLowQuarter) {
       {90.0f, 5, 0, {"SuitAuxPowerIncreasedAbove25"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "power " << c.power);
     Frame(c.power);
     EXPECT_EQ(Rects(), Bar(6, c.lit, 10, 2)) << c.power;
     EXPECT_EQ(LowPower(), c.low) << c.power;
@@ -215,7 +216,8 @@ TEST_F(HudSuitPower, ChunkCountsOfEveryLayout) {
     const float values[] = {c.width, c.chunk, c.gap};
     const char* const names[] = {"BarWidth", "BarChunkWidth", "BarChunkGap"};
     for (int i = 0; i < 3; ++i) {
-      ASSERT_TRUE(Suit().SetAnimationValue(*Suit().FindAnimationVar(names[i]), vgui::AnimationValue{values[i]}));
+      ASSERT_TRUE(Suit().SetAnimationValue(*Suit().FindAnimationVar(names[i]), vgui::AnimationValue{values[i]}))
+          << names[i];
     }
     gHUD.ResetHud();
     // A device is shown active, so that every change of the low flag is announced; -1 is the
@@ -368,6 +370,7 @@ TEST_F(HudSuitPower, ThinkAnnouncesFullPowerAndTheDeviceCount) {
       {99.0f, 0, {"SuitAuxPowerNotMax", "SuitAuxPowerNoItemsActive"}, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "power " << c.power << ", devices " << c.devices);
     Frame(c.power, c.devices);
     std::vector<std::string> thinks = Sequences("Suit");
     std::erase_if(thinks, [](const std::string& name) { return name.find("25") != std::string::npos; });

@@ -68,6 +68,7 @@ namespace {
 TEST(BitBuf, EveryWidthAtEveryOffset) {
   for (int offset = 0; offset < 8; ++offset) {
     for (int bits = 1; bits <= 32; ++bits) {
+      SCOPED_TRACE(testing::Message() << "offset " << offset << ", " << bits << " bits");
       unsigned char data[8];
       memset(data, 0xa5, sizeof(data));
       const uint32_t value = 0xdeadbeefu >> (32 - bits);

@@ -7,12 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "engine_fixture.h"
-#include "save_gamedir.h"
+#include "temp_game_dir.h"
 
 namespace {
 
@@ -21,26 +20,19 @@ namespace fs = std::filesystem;
 class ConsoleScript : public EngineTest {
  protected:
   void SetUp() override {
-    gameDir = MakeGameDir("console_scripts");
-    StartEngine(WithGameDir(DefaultEngineOptions(), gameDir));
+    StartEngine(gameDir.Options(DefaultEngineOptions()));
     host.TakeOutput();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    fs::remove_all(gameDir);
-  }
 
-  fs::path Cfg(const std::string& file) const { return fs::path(gameDir) / "cfg" / file; }
-  void Write(const std::string& file, const std::string& text) const {
-    std::ofstream(Cfg(file), std::ios::binary) << text;
-  }
+  fs::path Cfg(const std::string& file) const { return gameDir.File("cfg/" + file); }
+  void Write(const std::string& file, const std::string& text) const { gameDir.Write("cfg/" + file, text); }
   // Runs console text now and returns everything it printed.
   std::string Run(const std::string& text) {
     EngineTest::Console(text);
     return host.TakeOutput();
   }
 
-  std::string gameDir;
+  TempGameDir gameDir{TempGameDir::kCopyOfContent};
 };
 
 std::string Repeat(const std::string& text, int times) {

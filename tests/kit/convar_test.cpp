@@ -39,6 +39,7 @@ TEST(ConVar, SetFromTextClampsAndTruncates) {
       {&free, "3e38", 3e38f, 2147483647}, {&free, "-3e38", -3e38f, -2147483647 - 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     EXPECT_TRUE(c.var->SetValue(c.text)) << c.text;
     EXPECT_EQ(c.var->GetFloat(), c.value) << c.text;
     EXPECT_EQ(c.var->GetInt(), c.integer) << c.text;
@@ -100,6 +101,7 @@ TEST_F(ModuleConVars, RegistryJoinsTheModulesVariables) {
 // Whichever module unloads first, the other's object keeps the value and reads no freed memory.
 TEST(ModuleUnload, EitherOrderKeepsTheValue) {
   for (bool serverFirst : {true, false}) {
+    SCOPED_TRACE(serverFirst ? "server unloaded first" : "client unloaded first");
     void* server = dlopen("./server.so", RTLD_NOW | RTLD_LOCAL);
     void* client = dlopen("./client.so", RTLD_NOW | RTLD_LOCAL);
     ASSERT_TRUE(server && client) << dlerror();

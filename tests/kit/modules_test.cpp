@@ -59,6 +59,7 @@ TEST(Modules, FactoryAnswersOnlyItsOwnVersionStrings) {
       {"./client.so", "", false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.module) + " " + c.version);
     void* lib = dlopen(c.module, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
     auto factory = reinterpret_cast<CreateInterfaceFn>(dlsym(lib, "CreateInterface"));
@@ -108,6 +109,7 @@ TEST(ModuleStartRefusal, MissingEngineInterfaceIsNamed) {
       {"VEngineCvar004", "server: missing engine interface \"VEngineCvar004\""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.withheld);
     CEngineHost host;
     EngineOptions options = DefaultEngineOptions();
     options.withheldInterfaces = {c.withheld};

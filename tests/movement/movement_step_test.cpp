@@ -66,6 +66,7 @@ TEST_F(SIDE_SUITE(MovementStep), BobsOnlyInTheGroundWalk) {
       {"move type ladder", [](Player* p) { p->m_MoveType = MOVETYPE_LADDER; }, 0, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     WalkingOnTheFloor();
     c.prepare(player);
     RunSideCommand(player, Forward(c.buttons));

@@ -91,6 +91,7 @@ TEST_F(SIDE_SUITE(ViewBobBlock), ConsoleValuesThatGiveNoPunch) {
       {"cl_viewbob_scale 0", false},   {"sv_suppress_viewpunch 1", false}, {"sv_suppress_viewpunch 0.5", true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
     RevertViewBobVariables();
     Console(c.command);
     EXPECT_TRUE(BitsEqual(Bob(kWalk, kTime), c.bobs ? kWalkBob : QAngle())) << c.command;

@@ -43,10 +43,12 @@ TEST_F(ViewBobModules, BothModulesRegisterTheVariablesInOrder) {
   };
   int previous[2] = {0, 0};
   for (const Expected& v : vars) {
+    SCOPED_TRACE(v.name);
     ConCommandBase* regs[4] = {};
     // One object from each module, joined under one name.
     ASSERT_EQ(VStdLib_GetICVar()->FindAll(v.name, regs, 4), 2) << v.name;
     for (int m = 0; m < 2; ++m) {
+      SCOPED_TRACE(testing::Message() << "registration " << m);
       const auto* var = static_cast<const ConVar*>(regs[m]);
       // In each module's link order: the kit's duck option, the three, the kit's optimisation.
       EXPECT_GT(var->RegistrationOrder(), previous[m]) << v.name;
@@ -111,6 +113,7 @@ TEST_F(ViewBobModules, ConsoleChangeActsOnBothModules) {
     host.Shutdown();
   }
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
     CEngineHost run;
     ASSERT_TRUE(run.Start(DefaultEngineOptions()));
     run.ExecuteNow(c.command);

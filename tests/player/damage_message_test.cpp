@@ -79,6 +79,7 @@ TEST_F(DamageReport, AmountsAreClampedAndTruncated) {
     int sentTaken;
   } cases[] = {{-5.0f, 300.7f, 0, 255}, {300.7f, -5.0f, 255, 0}, {12.9f, 0.5f, 12, 0}, {255.0f, 254.99f, 255, 254}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", taken " << c.taken);
     player->m_DmgSave = c.saved;
     player->m_DmgTake = c.taken;
     const DamageMessageFields f = Decode(Update());
@@ -216,6 +217,7 @@ TEST_F(DamageReport, MalformedMessagesAreRefusedWithAWarning) {
        "neither is sent"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     host.TakeOutput();
     c.write(user);
     const std::string output = host.TakeOutput();

@@ -61,6 +61,7 @@ TEST_F(SuitEquip, HoldsTheModelCacheLockOverBothStores) {
 
 TEST_F(SuitEquip, EitherArgumentDoesTheSameAndASecondCallChangesNothing) {
   for (bool playEffects : {false, true}) {
+    SCOPED_TRACE(playEffects ? "with effects" : "without effects");
     host.Shutdown();
     StartPlayer({});
     player->PutOnSuit(playEffects);

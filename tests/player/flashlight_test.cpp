@@ -93,6 +93,7 @@ TEST_F(Flashlight, OnFlashlightOnCarriesAHundredthOfTheSuitPower) {
   } cases[] = {{100.0f, 1.0f}, {50.0f, 0.5f}, {99.0f, 0.9899999499320984f}};
   Console("ent_create logic_playerproxy");
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "suit power " << c.suitPower);
     player->m_HL2Local.m_flSuitPower = c.suitPower;
     TakeEvents();
     player->SwitchFlashlightOn();
@@ -230,6 +231,7 @@ TEST_F(SuitPoweredFlashlight, AnActiveFlashlightDeviceIsRemovedOnTheWay) {
 TEST_F(SuitPoweredFlashlight, BatteryHoldsAtMinusOneAndNeverSwitchesTheLightOff) {
   player->SwitchFlashlightOn();
   for (float battery : {0.00001f, 0.0f, 100.0f}) {
+    SCOPED_TRACE(testing::Message() << "battery " << battery);
     player->m_HL2Local.m_flFlashBattery = battery;
     SetTime(1.0f, 0.015f);
     player->UpdateClientState();

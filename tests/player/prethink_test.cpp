@@ -44,7 +44,9 @@ TEST_F(PreThink, TheBreatherRunsWhileTheEyesAreUnderWater) {
     int waterLevel;
     int devices;
   } steps[] = {{2, 0}, {3, bits_SUIT_DEVICE_BREATHER}, {3, bits_SUIT_DEVICE_BREATHER}, {1, 0}};
+  int step = 0;
   for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << ++step << ", water level " << s.waterLevel);
     player->m_nWaterLevel = s.waterLevel;
     Tick();
     EXPECT_EQ(Trace()["server.activeDevices"].AsInt(), s.devices) << s.waterLevel;

@@ -90,6 +90,7 @@ TEST_F(SuitPower, TheBreatherIsHalvedOnEasyInTheEpisodicGame) {
     float rate;
   } cases[] = {{1, 1, 3.35f}, {2, 1, 6.7f}, {3, 1, 6.7f}, {1, 0, 6.7f}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "skill " << c.skill << ", episodic " << c.episodic);
     skill.SetValue(c.skill);
     hl2_episodic.SetValue(c.episodic);
     EXPECT_EQ(g_BreatherSuitDevice.DrainRate(), c.rate) << c.skill << " " << c.episodic;
@@ -145,6 +146,7 @@ TEST_F(SuitPower, InfinitePowerNeverDrainsButStillCharges) {
 
 TEST_F(SuitPower, TheFlashlightIsNeverADevice) {
   for (float scale : {1.0f, 0.1f, 5.0f}) {
+    SCOPED_TRACE(testing::Message() << "drain scale " << scale);
     player->m_flFlashlightPowerDrainScale = scale;
     player->SwitchFlashlightOn();
     SetPower(60.0f);

@@ -12,19 +12,16 @@
 #include <vector>
 
 #include "engine_fixture.h"
-#include "save_gamedir.h"
 #include "savefile.h"
+#include "temp_game_dir.h"
 
 namespace {
 
 class SaveConsole : public EngineTest {
  protected:
-  void SetUp() override {
-    gameDir = MakeGameDir("save_modules");
-    StartEngine(WithGameDir(DefaultEngineOptions(), gameDir));
-  }
+  void SetUp() override { StartEngine(gameDir.Options(DefaultEngineOptions())); }
 
-  std::string gameDir;
+  TempGameDir gameDir{TempGameDir::kCopyOfContent};
 };
 
 TEST_F(SaveConsole, ALoadReachesTheClient) {
@@ -48,7 +45,7 @@ TEST_F(SaveConsole, ALoadReachesTheClient) {
 
   host.TakeOutput();
   Console("load quick");
-  EXPECT_NE(host.TakeOutput().find("Loaded " + gameDir + "/save/quick.sav"), std::string::npos);
+  EXPECT_NE(host.TakeOutput().find("Loaded " + gameDir.File("save/quick.sav")), std::string::npos);
   Console("+speed");  // held as it was when saved, so the sprint goes on
   Tick();
   const Json trace = Trace();
@@ -91,13 +88,12 @@ namespace {
 // moment, a whole saved game (the one or the other's), never an empty or partial file, and
 // nothing is left beside it.
 TEST(SaveRace, TwoEnginesSavingOneNameLeaveItWholeAtEveryMoment) {
-  const std::string gameDir = MakeGameDir("save_race");
-  {
-    std::ofstream script(gameDir + "/cfg/race.cfg");
-    for (int i = 0; i < 300; ++i) script << "save race\n";
-  }
-  const std::string path = gameDir + "/save/race.sav";
-  std::string args[] = {"engine", "-game", gameDir, "-quiet", "+exec", "race"};
+  const TempGameDir gameDir(TempGameDir::kCopyOfContent);
+  std::string script;
+  for (int i = 0; i < 300; ++i) script += "save race\n";
+  gameDir.Write("cfg/race.cfg", script);
+  const std::string path = gameDir.File("save/race.sav");
+  std::string args[] = {"engine", "-game", gameDir.Path(), "-quiet", "+exec", "race"};
   char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(),
                   args[4].data(), args[5].data(), nullptr};
   pid_t writers[2];
@@ -131,7 +127,7 @@ TEST(SaveRace, TwoEnginesSavingOneNameLeaveItWholeAtEveryMoment) {
   for (int status : statuses) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_GT(reads, 0);
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(gameDir + "/save")) {
+  for (const auto& entry : std::filesystem::directory_iterator(gameDir.File("save"))) {
     names.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(names, std::vector<std::string>{"race.sav"});

@@ -18,9 +18,10 @@
 #include "eiface.h"
 #include "engine_fixture.h"
 #include "hl2_player.h"
-#include "save_gamedir.h"
+#include "save_bytes.h"
 #include "savefile.h"
 #include "saverestore.h"
+#include "temp_game_dir.h"
 #include "tier1/bitbuf.h"
 
 namespace {
@@ -115,8 +116,7 @@ class FileSizeLimit {
 class SaveRestore : public EngineTest {
  protected:
   void SetUp() override {
-    gameDir = MakeGameDir("save_server");
-    StartEngine(WithGameDir(InProcessServerOptions(), gameDir));
+    StartEngine(gameDir.Options(InProcessServerOptions()));
     Tick();
     player = dynamic_cast<CHL2_Player*>(UTIL_GetLocalPlayer());
     ASSERT_NE(player, nullptr);
@@ -150,7 +150,7 @@ class SaveRestore : public EngineTest {
     player->m_Local.m_vecPunchAngle = QAngle(0.0f, 0.0f, 0.0f);
   }
 
-  std::string SavePath(const std::string& name) const { return gameDir + "/save/" + name + ".sav"; }
+  std::string SavePath(const std::string& name) const { return gameDir.File("save/" + name + ".sav"); }
 
   // The saved state saved as "good", then the state changed; the file's bytes.
   std::vector<unsigned char> SaveGood() {
@@ -163,7 +163,7 @@ class SaveRestore : public EngineTest {
   // The names in the save folder, sorted.
   std::vector<std::string> SaveFolder() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(gameDir + "/save")) {
+    for (const auto& entry : std::filesystem::directory_iterator(gameDir.File("save"))) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -177,7 +177,7 @@ class SaveRestore : public EngineTest {
     return host.TakeOutput();
   }
 
-  std::string gameDir;
+  TempGameDir gameDir{TempGameDir::kCopyOfContent};
   CHL2_Player* player = nullptr;
 };
 
@@ -228,7 +228,7 @@ TEST_F(SaveRestore, ASaveReplacesTheOldFileWhole) {
   EXPECT_EQ(SavedFields(*player), changed);
 
   // The save leaves nothing beside the file.
-  for (const auto& entry : std::filesystem::directory_iterator(gameDir + "/save")) {
+  for (const auto& entry : std::filesystem::directory_iterator(gameDir.File("save"))) {
     EXPECT_EQ(entry.path().filename(), "slot1.sav");
   }
 
@@ -254,7 +254,7 @@ TEST_F(SaveRestore, ASaveReplacesTheOldFileWhole) {
 // What writers that died mid-save left, or that another writer is still writing, is never
 // read as the saved game, and the next save neither waits for it nor touches it.
 TEST_F(SaveRestore, ATemporaryFileIsNeverReadAndDoesNotStopASave) {
-  std::filesystem::create_directories(gameDir + "/save");
+  std::filesystem::create_directories(gameDir.File("save"));
   const std::vector<unsigned char> stale = {'K', 'S', 'A', 'V', 1, 0, 0, 0};
   const std::string temps[] = {SavePath("slot1") + ".tmp", SavePath("slot1") + ".tmp.Ab12Cd"};
   for (const std::string& temp : temps) WriteBytes(temp, stale);
@@ -302,6 +302,7 @@ TEST_F(SaveRestore, ANonFiniteStateIsNotSaved) {
     Console("load slot1");
     c.spoil(*player, nan, inf);
     for (const char* name : {"slot1", "other"}) {
+      SCOPED_TRACE(name);
       host.TakeOutput();
       Console(std::string("save ") + name);
       const std::string kept_note = std::string(name) == "slot1" ? "; the old file is kept" : "";

@@ -123,6 +123,7 @@ TEST_F(ShadowViews, CandidatesBeyond1024GetNoneWithOneWarningPerRun) {
   const std::string warning = "Too many depth textures rendered in a single view!\n";
   EXPECT_EQ(CountOf(DrawView(), warning), 1);
   for (int i = CClientShadowMgr::kMaxDepthShadowCandidates; i < kLights; ++i) {
+    SCOPED_TRACE(testing::Message() << "light " << i);
     EXPECT_EQ(EngineDepthTexture(lights[i]), "");
     EXPECT_EQ(ShadowMgrStandIn().DepthTextureSetCount(mgr.GetShadowHandle(lights[i])), 1);
   }

@@ -1,137 +1,75 @@
 #include "json.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-class JsonParser {
+// Builds the nodes from nlohmann::json's parse events, keeping each number's text.
+class JsonParser : public nlohmann::json::json_sax_t {
  public:
-  explicit JsonParser(const std::string& text) : m_s(text) {}
+  explicit JsonParser(Json& root) : m_Root(root) {}
 
-  bool Value(Json& out) {
-    Space();
-    if (m_i >= m_s.size()) return false;
-    const char c = m_s[m_i];
-    if (c == '{') return Object(out);
-    if (c == '[') return Array(out);
-    if (c == '"') {
-      out.m_type = Json::Type::String;
-      return String(out.m_text);
-    }
-    if (Literal("true")) {
-      out.m_type = Json::Type::Bool;
-      out.m_bool = true;
-      return true;
-    }
-    if (Literal("false")) {
-      out.m_type = Json::Type::Bool;
-      return true;
-    }
-    if (Literal("null")) return true;
-    const size_t start = m_i;
-    while (m_i < m_s.size() && (isdigit(static_cast<unsigned char>(m_s[m_i])) || strchr("+-.eE", m_s[m_i]))) ++m_i;
-    if (m_i == start) return false;
-    out.m_type = Json::Type::Number;
-    out.m_text = m_s.substr(start, m_i - start);
+  bool null() override {
+    Add(Json::Type::Null);
     return true;
   }
-
-  bool AtEnd() {
-    Space();
-    return m_i == m_s.size();
+  bool boolean(bool value) override {
+    Add(Json::Type::Bool).m_bool = value;
+    return true;
   }
+  // The lexer reports a number with a minus sign as signed, so a signed zero was "-0".
+  bool number_integer(number_integer_t value) override { return Number(value == 0 ? "-0" : std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Number(std::to_string(value)); }
+  bool number_float(number_float_t, const string_t& text) override { return Number(text); }
+  bool string(string_t& text) override {
+    Add(Json::Type::String).m_text = std::move(text);
+    return true;
+  }
+  bool binary(binary_t&) override { return false; }  // not in JSON text
+  bool start_object(std::size_t) override { return Open(Json::Type::Object); }
+  bool key(string_t& key) override {
+    m_Key = std::move(key);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(Json::Type::Array); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
  private:
-  void Space() {
-    while (m_i < m_s.size() && isspace(static_cast<unsigned char>(m_s[m_i]))) ++m_i;
+  // The next value: the root, the open array's next item or the open object's member.
+  Json& Add(Json::Type type) {
+    Json* node = &m_Root;
+    if (!m_Open.empty()) {
+      Json& parent = *m_Open.back();
+      node = parent.m_type == Json::Type::Array ? &parent.m_items.emplace_back() : &parent.m_members[m_Key];
+    }
+    *node = Json();
+    node->m_type = type;
+    return *node;
   }
-  bool Literal(const char* word) {
-    const size_t n = strlen(word);
-    if (m_s.compare(m_i, n, word) != 0) return false;
-    m_i += n;
+  bool Number(std::string text) {
+    Add(Json::Type::Number).m_text = std::move(text);
     return true;
   }
-  bool String(std::string& out) {
-    ++m_i;
-    while (m_i < m_s.size() && m_s[m_i] != '"') {
-      if (m_s[m_i] == '\\' && m_i + 1 < m_s.size()) {
-        const char e = m_s[++m_i];
-        switch (e) {
-          case 'n':
-            out += '\n';
-            break;
-          case 't':
-            out += '\t';
-            break;
-          case 'r':
-            out += '\r';
-            break;
-          case 'u':
-            out += static_cast<char>(std::strtol(m_s.substr(m_i + 1, 4).c_str(), nullptr, 16));
-            m_i += 4;
-            break;
-          default:
-            out += e;
-        }
-        ++m_i;
-      } else {
-        out += m_s[m_i++];
-      }
-    }
-    if (m_i >= m_s.size()) return false;
-    ++m_i;
+  bool Open(Json::Type type) {
+    m_Open.push_back(&Add(type));
     return true;
   }
-  bool Array(Json& out) {
-    out.m_type = Json::Type::Array;
-    ++m_i;
-    Space();
-    if (m_i < m_s.size() && m_s[m_i] == ']') return ++m_i, true;
-    while (true) {
-      Json item;
-      if (!Value(item)) return false;
-      out.m_items.push_back(std::move(item));
-      Space();
-      if (m_i < m_s.size() && m_s[m_i] == ',') {
-        ++m_i;
-        continue;
-      }
-      if (m_i < m_s.size() && m_s[m_i] == ']') return ++m_i, true;
-      return false;
-    }
-  }
-  bool Object(Json& out) {
-    out.m_type = Json::Type::Object;
-    ++m_i;
-    Space();
-    if (m_i < m_s.size() && m_s[m_i] == '}') return ++m_i, true;
-    while (true) {
-      Space();
-      std::string key;
-      if (m_i >= m_s.size() || m_s[m_i] != '"' || !String(key)) return false;
-      Space();
-      if (m_i >= m_s.size() || m_s[m_i] != ':') return false;
-      ++m_i;
-      Json value;
-      if (!Value(value)) return false;
-      out.m_members.emplace(key, std::move(value));
-      Space();
-      if (m_i < m_s.size() && m_s[m_i] == ',') {
-        ++m_i;
-        continue;
-      }
-      if (m_i < m_s.size() && m_s[m_i] == '}') return ++m_i, true;
-      return false;
-    }
+  bool Close() {
+    m_Open.pop_back();
+    return true;
   }
 
-  const std::string& m_s;
-  size_t m_i = 0;
+  Json& m_Root;
+  std::vector<Json*> m_Open;  // the arrays and objects not yet closed, innermost last
+  std::string m_Key;
 };
 
 Json Json::Parse(const std::string& text) {
   Json out;
-  JsonParser parser(text);
-  if (!parser.Value(out) || !parser.AtEnd()) {
+  JsonParser parser(out);
+  if (!nlohmann::json::sax_parse(text, &parser)) {
     out = Json();
     out.m_ok = false;
   }

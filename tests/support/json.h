@@ -1,5 +1,6 @@
-// A small JSON reader for the engine's trace lines in tests. Numbers keep their text, so a
-// test reads a float or double back to the exact bits that the trace wrote.
+// A JSON reader for the engine's trace lines in tests, on nlohmann::json's parser. Numbers keep
+// their text, so a test reads a float or double back to the exact bits that the trace wrote: a
+// float read through a double could round twice, and "-0" would lose its sign as an integer.
 #pragma once
 
 #include <map>

@@ -54,6 +54,7 @@ TEST(KeyValues, DamagedTextIsRefusedWholeWithWhere) {
       {longToken, "line 1: a key or value is too long"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
     KeyValues kv("Before");
     std::string error;
     EXPECT_FALSE(kv.LoadFromBuffer(c.text.data(), c.text.size(), &error)) << c.text;

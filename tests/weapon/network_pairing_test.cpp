@@ -94,6 +94,7 @@ TEST_F(PairingTest, MismatchNamesTheClassOrProperty) {
        "network class \"CThing\": table \"DT_Thing\" is nested too deep"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     SetUp();
     c.spoil(*this);
     EXPECT_EQ(Connect(), c.error) << c.what;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "armed_weapon.h"
 #include "c_weapon_flashlight.h"
 #include "client_class.h"
 #include "cliententitylist.h"
 #include "engine_fixture.h"
-#include "game_dir.h"
 #include "snapshot_writer.h"
+#include "temp_game_dir.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ std::string ClientState() {
 class SnapshotTest : public EngineTest {
  protected:
   void SetUp() override {
-    StartEngine(m_GameDir.Select(InProcessClientOptions()));
+    m_GameDir.Write(kWeaponScriptFile, kArmedScript);
+    StartEngine(m_GameDir.Options(InProcessClientOptions()));
     Console("give weapon_flashlight");
     Tick();
     m_pWeapon = dynamic_cast<C_WeaponFlashlight*>(ClientEntityList().GetBaseEntity(kWeapon));
@@ -49,7 +51,7 @@ class SnapshotTest : public EngineTest {
   }
 
   static constexpr int kWeapon = 2;  // after the world and the player
-  TempGameDir m_GameDir{kArmedScript};
+  TempGameDir m_GameDir{TempGameDir::kEmpty};
   C_WeaponFlashlight* m_pWeapon = nullptr;
   int m_ClassIndex = 0;
   const WeaponValues m_Changed{3, 4, 5, 6, 7};

@@ -6,20 +6,24 @@
 #include <string>
 #include <type_traits>
 
+#include "armed_weapon.h"
 #include "c_weapon_flashlight.h"
 #include "classmap.h"
 #include "client_class.h"
 #include "cliententitylist.h"
 #include "dt_recv.h"
 #include "engine_fixture.h"
-#include "game_dir.h"
+#include "temp_game_dir.h"
 #include "tier0/memalloc.h"
 
 namespace {
 
 TEST(WeaponClientFactory, MakesANamedFlashlightOutsideTheEntityList) {
   const int before = ClientEntityList().NumberOfEntities();
+  const char* const makers[] = {"CreateWeaponFlashlight", "the class map"};
+  int made = 0;
   for (C_BaseEntity* entity : {CreateWeaponFlashlight(), GetClassMap().CreateEntity("weapon_flashlight")}) {
+    SCOPED_TRACE(makers[made++]);
     ASSERT_NE(dynamic_cast<C_WeaponFlashlight*>(entity), nullptr);
     EXPECT_STREQ(entity->GetClassname(), "weapon_flashlight");
     EXPECT_EQ(entity->entindex(), -1);
@@ -36,6 +40,7 @@ TEST(WeaponClientFactory, CreateNetworkedEntersTheListAtNumberAndSerial) {
     int serial;
   } cases[] = {{5, 1}, {2047, 1023}, {300, 0}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "entity " << c.entnum << ", serial " << c.serial);
     IClientNetworkable* networkable = C_WeaponFlashlight::CreateNetworked(c.entnum, c.serial);
     ASSERT_NE(networkable, nullptr);
     C_BaseEntity* entity = ClientEntityList().GetBaseEntity(c.entnum);
@@ -124,11 +129,12 @@ TEST(ClientClassList, FlashlightRecordOnceAndHeadInsertion) {
 class WeaponClientEngineTest : public EngineTest {
  protected:
   void SetUp() override {
-    StartEngine(m_GameDir.Select(InProcessClientOptions()));
+    m_GameDir.Write(kWeaponScriptFile, kArmedScript);
+    StartEngine(m_GameDir.Options(InProcessClientOptions()));
     host.TakeOutput();
   }
 
-  TempGameDir m_GameDir{kArmedScript};
+  TempGameDir m_GameDir{TempGameDir::kEmpty};
 };
 
 TEST_F(WeaponClientEngineTest, ClassMapRefusesAnUnknownName) {

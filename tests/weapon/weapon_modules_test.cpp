@@ -4,15 +4,16 @@
 // engine's own interfaces to the modules and read through the kit's class layouts.
 #include <gtest/gtest.h>
 
+#include "armed_weapon.h"
 #include "basecombatweapon.h"
 #include "c_basecombatweapon.h"
 #include "client_class.h"
 #include "dt_common.h"
 #include "eiface.h"
 #include "engine_fixture.h"
-#include "game_dir.h"
 #include "icliententitylist.h"
 #include "server_class.h"
+#include "temp_game_dir.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int& FieldAt(void* object, int offset) { return *reinterpret_cast<int*>(static_c
 class WeaponModulesTest : public EngineTest {
  protected:
   void SetUp() override {
-    StartEngine(m_GameDir.Select(DefaultEngineOptions()));
+    m_GameDir.Write(kWeaponScriptFile, kArmedScript);
+    StartEngine(m_GameDir.Options(DefaultEngineOptions()));
     m_pEngine = static_cast<IVEngineServer*>(host.EngineFactory()(INTERFACEVERSION_VENGINESERVER, nullptr));
     ASSERT_NE(m_pEngine, nullptr);
   }
@@ -66,7 +68,7 @@ class WeaponModulesTest : public EngineTest {
       EXPECT_EQ(FieldAt(client, f.clientOffset), FieldAt(server, f.serverOffset)) << f.name;
   }
 
-  TempGameDir m_GameDir{kArmedScript};
+  TempGameDir m_GameDir{TempGameDir::kEmpty};
   IVEngineServer* m_pEngine = nullptr;
 };
 

@@ -5,19 +5,20 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 
+#include "armed_weapon.h"
 #include "dt_send.h"
 #include "engine_fixture.h"
 #include "entityfactory.h"
 #include "entitylist.h"
-#include "game_dir.h"
 #include "player.h"
 #include "precache.h"
 #include "server_class.h"
+#include "temp_game_dir.h"
 #include "tier0/dbg.h"
 #include "util.h"
 #include "weapon_flashlight.h"
@@ -27,8 +28,9 @@ namespace {
 class WeaponServerTest : public EngineTest {
  protected:
   void Start(const char* script) {
-    m_pGameDir = std::make_unique<TempGameDir>(script);
-    StartEngine(m_pGameDir->Select(InProcessServerOptions()));
+    m_GameDir.emplace(TempGameDir::kEmpty);
+    if (script) m_GameDir->Write(kWeaponScriptFile, script);
+    StartEngine(m_GameDir->Options(InProcessServerOptions()));
     host.TakeOutput();
   }
 
@@ -40,12 +42,13 @@ class WeaponServerTest : public EngineTest {
     return weapon;
   }
 
-  std::unique_ptr<TempGameDir> m_pGameDir;
+  std::optional<TempGameDir> m_GameDir;
 };
 
 TEST_F(WeaponServerTest, MadeByNameIsAFlashlightWithItsClassAndTable) {
   StartEngine(InProcessServerOptions());
   for (const char* name : {"weapon_flashlight", "WEAPON_Flashlight"}) {
+    SCOPED_TRACE(name);
     CBaseEntity* entity = CreateEntityByName(name);
     ASSERT_NE(dynamic_cast<CWeaponFlashlight*>(entity), nullptr) << name;
     EXPECT_STREQ(entity->GetClassname(), name);
@@ -271,6 +274,7 @@ TEST(CollisionBox, BackwardsBoxIsFatalOnEachAxis) {
   ErrorHandlerFunc_t previous = SetErrorHandler(ThrowOnError);
   const Vector maxs(1.0f, 1.0f, 1.0f);
   for (const Vector& mins : {Vector(2.0f, 0.0f, 0.0f), Vector(0.0f, 2.0f, 0.0f), Vector(0.0f, 0.0f, 2.0f)}) {
+    SCOPED_TRACE(testing::Message() << "mins " << mins.x << " " << mins.y << " " << mins.z);
     try {
       UTIL_SetCollisionBox(nullptr, mins, maxs);
       ADD_FAILURE() << "no error";
@@ -338,6 +342,7 @@ TEST_F(WeaponServerTest, CommandsRefuseUnknownNamesAndMissingMemory) {
       {"give weapon_flashlight", "give: no memory for a new \"weapon_flashlight\"\n", 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
     host.FailNextEntityAllocations(c.failAllocations);
     Console(c.command);
     EXPECT_EQ(host.TakeOutput(), c.output) << c.command;

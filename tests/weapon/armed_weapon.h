@@ -1,28 +1,12 @@
-// A throw-away game directory for one test, holding a flashlight weapon script of the test's
-// choosing (or none).
+// The flashlight weapon's script as the tests arm it, and what a weapon spawned from it holds.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "engine.h"
 #include "json.h"
 
-class TempGameDir {
- public:
-  // `script` null: the directory has no weapon script at all.
-  explicit TempGameDir(const char* script);
-  ~TempGameDir();
-  TempGameDir(const TempGameDir&) = delete;
-  TempGameDir& operator=(const TempGameDir&) = delete;
-
-  const std::string& Path() const { return m_Path; }
-  // The options with this directory as the game directory.
-  EngineOptions Select(EngineOptions options) const;
-
- private:
-  std::string m_Path;
-};
+// Where a game directory holds the weapon's script.
+inline constexpr const char* kWeaponScriptFile = "scripts/weapon_flashlight.txt";
 
 // A script whose every value differs from the base weapon's defaults, so that a field that
 // is not carried over shows.
