@@ -45,10 +45,9 @@ namespace DT_WeaponFlashlight {
 constinit RecvTable g_RecvTable;
 
 int BuildRecvTable() {
-  // Written out, not with SetUpRecvTable: the table holds the array from element 1 on, and the
-  // order stays in sight. The array is built on the first call only; the table is set up on
-  // every call.
-  // Element 0 only stands in front of the table's properties; the table starts at element 1.
+  // Written out, not with SetUpRecvTable, which takes a whole array: element 0 only stands in
+  // front of the table's properties, and the table starts at element 1. The array is built on the
+  // first call only; the table is set up on every call.
   static RecvProp props[] = {
       RecvPropInt("should_never_see_this", 0, 4, 0),
       RecvPropDataTable("baseclass", 0, 0, &DT_BaseCombatWeapon::g_RecvTable, DataTableRecvProxy_StaticDataTable),

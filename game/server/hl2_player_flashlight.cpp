@@ -1,4 +1,4 @@
-// The player's flashlight: switching it, and its battery, which the client-state update runs.
+// The player's flashlight: switching it on, and its battery, which the client-state update runs.
 #include "gamerules.h"
 #include "globalvars.h"
 #include "hl2_convars.h"
@@ -35,17 +35,6 @@ void CHL2_Player::SwitchFlashlightOn() {
   EmitSound("HL2Player.FlashLightOn");
   const float value = m_HL2Local.m_flSuitPower * kProxyValueScale;
   FireProxyOutput("OnFlashlightOn", value, this, this);
-}
-
-void CHL2_Player::SwitchFlashlightOff() {
-  // Nothing makes the flashlight a suit device, so its removal must not decide the switch-off:
-  // in the suit-powered mode an active one is removed, and the light goes off in both modes.
-  if (UsesSuitPoweredFlashlight() && (m_HL2Local.m_bitsActiveDevices & g_FlashlightSuitDevice.GetDeviceID())) {
-    RemoveSuitDevice(g_FlashlightSuitDevice);
-  }
-  RemoveEffectFlags(EF_DIMLIGHT);
-  EmitSound("HL2Player.FlashLightOff");
-  FireProxyOutput("OnFlashlightOff", m_HL2Local.m_flSuitPower * kProxyValueScale, this, this);
 }
 
 void CHL2_Player::UpdateClientState() {

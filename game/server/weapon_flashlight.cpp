@@ -30,10 +30,10 @@ namespace DT_WeaponFlashlight {
 constinit SendTable g_SendTable;
 
 int BuildSendTable() {
-  // Written out, not with SetUpSendTable: the table holds the array from element 1 on, and the
-  // order stays in sight. The array is built on the first call only and registers its tear-down
-  // then (at unload element 1, then element 0, then the table); the table is set on every call.
-  // Element 0 only stands in front of the table's properties; the table starts at element 1.
+  // Written out, not with SetUpSendTable, which takes a whole array: element 0 only stands in
+  // front of the table's properties, and the table starts at element 1. The array is built on the
+  // first call only and registers its tear-down then (at unload element 1, then element 0, then
+  // the table); the table is set on every call.
   static SendProp props[] = {
       SendPropInt("should_never_see_this", 0, 4, -1, 0),
       SendPropDataTable("baseclass", 0, &DT_BaseCombatWeapon::g_SendTable, SendProxy_DataTableToDataTable),

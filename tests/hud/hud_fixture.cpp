@@ -70,3 +70,9 @@ std::vector<SurfaceCall> HudTest::CallsOf(SurfaceCall::Kind kind) {
 }
 
 std::wstring Text(const SurfaceCall& call) { return call.text; }
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}

@@ -46,3 +46,5 @@ class HudTest : public EngineTest {
 };
 
 std::wstring Text(const SurfaceCall& call);
+// How often `part` stands in `text`.
+size_t Occurrences(const std::string& text, const std::string& part);

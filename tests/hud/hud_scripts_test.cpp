@@ -83,9 +83,7 @@ TEST_F(HudScripts, ScriptThatDefinesNoSequencesIsReportedOnce) {
     SCOPED_TRACE(c.name);
     StartWithFiles({{"scripts/hudanimations_manifest.txt", c.manifest}, {"scripts/HudAnimations.txt", c.script}});
     const std::string output = host.TakeOutput();
-    size_t count = 0;
-    for (size_t at = output.find(warning); at != std::string::npos; at = output.find(warning, at + 1)) ++count;
-    EXPECT_EQ(count, c.warnings) << output;
+    EXPECT_EQ(Occurrences(output, warning), c.warnings) << output;
     EXPECT_EQ(Controller().HasSequence("HealthIncreasedAbove20"), c.warnings == 0);
     // The session goes on, starting none of its sequences and saying no more.
     Tick();

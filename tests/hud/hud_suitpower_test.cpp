@@ -234,12 +234,6 @@ TEST_F(HudSuitPower, ChunkCountsOfEveryLayout) {
   }
 }
 
-size_t Occurrences(const std::string& text, const std::string& part) {
-  size_t count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 TEST_F(HudSuitPower, LayoutWithoutAChunkCountIsReportedOnceAndTheSessionGoesOn) {
   const struct {
     const char* name;

@@ -39,7 +39,7 @@ TEST_F(SuitPower, ChargingWaitsHalfASecondAfterTheLastDevice) {
   Update(2.49f, 0.015f);
   EXPECT_EQ(Power(), 50.0f);
   Update(2.5f, 0.015f);
-  EXPECT_EQ(Power(), static_cast<float>(50.0 + static_cast<double>(0.015f) * 12.5));
+  EXPECT_EQ(Power(), 50.1875f);  // 50 + 12.5 x 0.015 s, rounded once to float
   SetPower(99.0f);
   Update(3.0f, 0.25f);
   EXPECT_EQ(Power(), 100.0f);
@@ -68,7 +68,7 @@ TEST_F(SuitPower, SprintOnTheSpotDrainsOnlyWithStickySprint) {
     Sprint(c.velocity);
     SetPower(80.0f);  // after the start's own cost, if any
     Update(5.0f, 0.015f);
-    EXPECT_EQ(Power(), c.drains ? 80.0f - 0.015f * 12.5f : 80.0f);
+    EXPECT_EQ(Power(), c.drains ? 79.8125f : 80.0f);
     player->EndSprint();
   }
 }
@@ -141,7 +141,7 @@ TEST_F(SuitPower, InfinitePowerNeverDrainsButStillCharges) {
   EXPECT_EQ(Power(), 40.0f);
   player->EndSprint();
   Update(6.0f, 0.25f);
-  EXPECT_EQ(Power(), static_cast<float>(40.0 + 0.25 * 12.5));
+  EXPECT_EQ(Power(), 43.125f);
 }
 
 TEST_F(SuitPower, TheFlashlightIsNeverADevice) {
@@ -152,7 +152,7 @@ TEST_F(SuitPower, TheFlashlightIsNeverADevice) {
     SetPower(60.0f);
     Update(5.0f, 0.25f);
     EXPECT_EQ(player->m_HL2Local.m_bitsActiveDevices, 0);
-    EXPECT_EQ(Power(), static_cast<float>(60.0 + 0.25 * 12.5));
+    EXPECT_EQ(Power(), 63.125f);
     player->SwitchFlashlightOff();
   }
 }

@@ -350,10 +350,6 @@ TEST_F(WeaponServerTest, CommandsRefuseUnknownNamesAndMissingMemory) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // With every edict taken, a creation by name makes nothing and keeps nothing: the new entity
 // is freed again, and the commands say that nothing was created.
 TEST_F(WeaponServerTest, CommandsCreateNothingPastTheEntityLimit) {

@@ -60,6 +60,18 @@ void CHL2_Player::InputDisableFlashlight() {
 
 void CHL2_Player::InputEnableFlashlight() { AllowFlashlight(true); }
 
+void CHL2_Player::SwitchFlashlightOff() {
+  // Nothing makes the flashlight a suit device, so its removal must not decide the switch-off:
+  // in the suit-powered mode an active one is removed, and the light goes off in both modes.
+  if (UsesSuitPoweredFlashlight() && (m_HL2Local.m_bitsActiveDevices & g_FlashlightSuitDevice.GetDeviceID())) {
+    RemoveSuitDevice(g_FlashlightSuitDevice);
+  }
+  RemoveEffectFlags(EF_DIMLIGHT);
+  EmitSound("HL2Player.FlashLightOff");
+  // The output carries a hundredth of the suit power, as the switch-on's does.
+  FireProxyOutput("OnFlashlightOff", m_HL2Local.m_flSuitPower * 0.01f, this, this);
+}
+
 bool CHL2_Player::AddSuitDevice(const SuitDeviceRecord& device) {
   if ((m_HL2Local.m_bitsActiveDevices & device.GetDeviceID()) || !IsSuitEquipped()) return false;
   m_HL2Local.m_bitsActiveDevices = m_HL2Local.m_bitsActiveDevices | device.GetDeviceID();

@@ -29,15 +29,15 @@ class CHL2_Player : public CBasePlayer {
   void Spawn() override;
   bool AcceptInput(const char* inputName, CBaseEntity* activator, CBaseEntity* caller, const char* value) override;
 
-  // In the order of the base's slots, so the game's three (marked with its file) stand among the
+  // In the order of the base's slots, so the game's two (marked with its file) stand among the
   // kit's. Per processed command: sprint and water handling, then the suit-power and client-state
   // updates (in a vehicle the client state first). Then the flashlight.
   void PreCommandThink() override;
   void UpdateClientState() override;  // game/server/hl2_player_flashlight.cpp
   void AllowFlashlight(bool allow) override { m_bFlashlightDisabled = !allow; }
   int IsFlashlightLit() override { return IsEffectActive(EF_DIMLIGHT) ? 1 : 0; }
-  void SwitchFlashlightOn() override;   // game/server/hl2_player_flashlight.cpp
-  void SwitchFlashlightOff() override;  // game/server/hl2_player_flashlight.cpp
+  void SwitchFlashlightOn() override;  // game/server/hl2_player_flashlight.cpp
+  void SwitchFlashlightOff() override;
   void InputDisableFlashlight();
   void InputEnableFlashlight();
 

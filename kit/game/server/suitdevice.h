@@ -17,6 +17,7 @@ class SuitDeviceRecord {
   float m_flDrainRate;
 };
 
+// Defined in game/server/hl2_player_suit.cpp: the records of the three devices.
 extern const SuitDeviceRecord g_SprintSuitDevice;
 extern const SuitDeviceRecord g_FlashlightSuitDevice;
 extern const SuitDeviceRecord g_BreatherSuitDevice;

@@ -18,13 +18,13 @@ class CHudSuitPower : public CHudElement, public vgui::Panel {
   // announces full and not-full power and the device count.
   void OnFrameThink() override;
 
-  // Defined in game/client/hud/hud_suitpower_paint.cpp: the bar of chunks, lit and dim, and the
-  // device lines, with no title.
-  void DrawPanel() override;
-
   // Warns when the layout leaves the bar without a chunk count: a chunk width plus gap of 0, or a
   // value of the bar that is not finite. The bar is still drawn from the values as they stand.
   void OnLayoutApplied(const char* source) override;
+
+  // Defined in game/client/hud/hud_suitpower_paint.cpp: the bar of chunks, lit and dim, and the
+  // device lines, with no title.
+  void DrawPanel() override;
 
   const vgui::PanelAnimationMap* GetAnimMap() const override { return ClassAnimMap(); }
   static const vgui::PanelAnimationMap* ClassAnimMap();
