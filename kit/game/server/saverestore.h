@@ -60,7 +60,7 @@ struct SaveBlock {
 };
 
 // Writes the blocks; false when the buffer overflowed, or (after a warning naming the field)
-// when a float is not finite, in which case nothing is written.
+// when a float is not finite. What a false leaves in `out` is no saved game: nothing may keep it.
 bool SaveBlocks(const SaveBlock* blocks, int numBlocks, bf_write& out);
 // Reads the blocks back. False (after a warning saying what does not fit) when the data does
 // not match the maps field for field, does not end with the last block, or holds a float that
