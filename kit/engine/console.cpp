@@ -204,7 +204,8 @@ bool ReadScript(const char* name, const char* file, const std::string& path, std
     return false;
   }
   if (fd < 0) {
-    Warning("exec: couldn't exec %s\n", name);
+    const bool missing = errno == ENOENT;
+    Warning("exec: couldn't exec %s%s%s\n", name, missing ? "" : ": ", missing ? "" : strerror(errno));
     return false;
   }
   bool ok = true;

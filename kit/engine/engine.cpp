@@ -119,18 +119,9 @@ bool SpewToTrace(SpewType_t type, const char* text) {
   return true;
 }
 
-// The text after start-up option `name`: null when the option is absent, "" when it has no value
-// (the command line ends, or another option or a command follows; a negative number is a value).
+// The text after start-up option `name`: null when the option is absent, "" when it has no value.
 const char* OptionText(const char* name) {
-  const int i = CommandLine()->FindParm(name);
-  if (i == 0) return nullptr;
-  const char* text = CommandLine()->GetParm(i + 1);
-  if (text[0] == '-' || text[0] == '+') {
-    char* end = nullptr;
-    strtod(text, &end);
-    if (end == text || *end != '\0') return "";
-  }
-  return text;
+  return CommandLine()->FindParm(name) ? CommandLine()->ParmValue(name, "") : nullptr;
 }
 
 constexpr float kDefaultTickInterval = 0.015f;

@@ -8,7 +8,9 @@ int OpenRegularFile(const std::string& path, struct stat* info) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
   if (fstat(fd, info) != 0) {
+    const int error = errno;
     close(fd);
+    errno = error;
     return -1;
   }
   if (!S_ISREG(info->st_mode)) {

@@ -149,15 +149,16 @@ void CEngineHost::Impl::LoadGame(const char* name) {
     return;
   }
   if (fd < 0) {
-    Warning("load: can't open %s: no such saved game\n", path.c_str());
+    Warning("load: can't open %s: %s\n", path.c_str(), errno == ENOENT ? "no such saved game" : strerror(errno));
     return;
   }
   // One byte more than the largest saved game, so that an oversized file shows.
   std::vector<unsigned char> bytes(kSaveHeaderBytes + kMaxSaveData + 1);
   const bool read = ReadUpTo(fd, &bytes);
+  const int readError = errno;
   close(fd);
   if (!read) {
-    Warning("load: can't read %s: %s\n", path.c_str(), strerror(errno));
+    Warning("load: can't read %s: %s\n", path.c_str(), strerror(readError));
     return;
   }
   const unsigned char* data = nullptr;

@@ -175,28 +175,32 @@ void CJsonWriter::Vec(const char* key, const Vector& value) {
   m_out += ']';
 }
 
-bool IsJsonNumber(const char* text) {
-  const char* p = text;
+namespace {
+
+// Moves `p` past the digits there; false when there are none.
+bool SkipDigits(const char*& p) {
+  const char* start = p;
+  while (isdigit(static_cast<unsigned char>(*p))) ++p;
+  return p != start;
+}
+
+bool IsJsonNumber(const char* p) {
   if (*p == '-') ++p;
   if (*p == '0') {
     ++p;
-  } else if (isdigit(static_cast<unsigned char>(*p))) {
-    while (isdigit(static_cast<unsigned char>(*p))) ++p;
-  } else {
+  } else if (!SkipDigits(p)) {
     return false;
   }
-  if (*p == '.') {
-    if (!isdigit(static_cast<unsigned char>(*++p))) return false;
-    while (isdigit(static_cast<unsigned char>(*p))) ++p;
-  }
+  if (*p == '.' && !SkipDigits(++p)) return false;
   if (*p == 'e' || *p == 'E') {
     ++p;
     if (*p == '+' || *p == '-') ++p;
-    if (!isdigit(static_cast<unsigned char>(*p))) return false;
-    while (isdigit(static_cast<unsigned char>(*p))) ++p;
+    if (!SkipDigits(p)) return false;
   }
   return *p == '\0';
 }
+
+}  // namespace
 
 void CJsonWriter::NumberText(const char* key, const char* text) {
   Key(key);

@@ -39,8 +39,6 @@ class CJsonWriter final : public ITraceWriter {
 
 // Appends `text` as a JSON string literal in UTF-8: bytes that are not UTF-8 become U+FFFD.
 void AppendJsonString(std::string& out, const char* text);
-// True for text that is a JSON number.
-bool IsJsonNumber(const char* text);
 // JSON text of a float with 9 significant digits (null when not finite).
 void FormatJsonFloat(char* buf, size_t size, float value);
 

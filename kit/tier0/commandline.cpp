@@ -24,8 +24,12 @@ class CCommandLine final : public ICommandLine {
     const int i = FindParm(name);
     if (i == 0 || i + 1 >= ParmCount()) return defaultValue;
     const char* value = m_parms[i + 1].c_str();
-    // A following switch is not this parameter's value.
-    if (value[0] == '-' || value[0] == '+') return defaultValue;
+    // A following switch or command is not this parameter's value; a signed number is.
+    if (value[0] == '-' || value[0] == '+') {
+      char* end = nullptr;
+      std::strtod(value, &end);
+      if (end == value || *end != '\0') return defaultValue;
+    }
     return value;
   }
   int ParmValue(const char* name, int defaultValue) const override {

@@ -93,6 +93,7 @@ TEST_F(ConsoleScript, ExecRefusesWhatIsNotARegularFile) {
   fs::create_symlink("/dev/zero", Cfg("zero.cfg"));
   fs::create_directory_symlink(Cfg("folder.cfg"), Cfg("linked_folder.cfg"));
   fs::create_symlink(Cfg("real.cfg"), Cfg("linked_real.cfg"));
+  fs::create_symlink(Cfg("loop.cfg"), Cfg("loop.cfg"));
   ASSERT_EQ(mkfifo(Cfg("pipe.cfg").c_str(), 0600), 0);
   struct Case {
     const char* name;
@@ -103,6 +104,8 @@ TEST_F(ConsoleScript, ExecRefusesWhatIsNotARegularFile) {
       {"linked_folder", "exec: refusing linked_folder.cfg: it is a directory, not a script file\n"},
       {"zero", "exec: refusing zero.cfg: it is a device, not a script file\n"},
       {"pipe", "exec: refusing pipe.cfg: it is a pipe, not a script file\n"},
+      // There, but it cannot be opened: the warning says why rather than calling it missing.
+      {"loop", "exec: couldn't exec loop: Too many levels of symbolic links\n"},
       // A link to a script is the script.
       {"linked_real", "real\n"},
   };

@@ -2,6 +2,7 @@
 // without its value, is refused with a warning naming it, and the default is kept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine_options.h"
 #include "globalvars.h"
 #include "json.h"
+#include "temp_game_dir.h"
 
 namespace {
 
@@ -75,6 +77,26 @@ TEST(StartupOptions, AFolderOrFileOptionWithoutItsValueIsRefused) {
     const std::string output = host.TakeOutput();
     EXPECT_EQ(output.substr(0, output.find('\n') + 1), "engine: -game needs a folder; using \".\"\n");
   }
+}
+
+// A game folder named like a negative number is a folder, for the engine and the modules alike.
+TEST(StartupOptions, AGameFolderNamedLikeANumberIsTheGameFolder) {
+  namespace fs = std::filesystem;
+  const TempGameDir parent(TempGameDir::kEmpty);
+  fs::create_directory_symlink(ContentDir(), parent.File("-1"));
+  struct InFolder {
+    explicit InFolder(const std::string& path) : old(fs::current_path()) { fs::current_path(path); }
+    ~InFolder() { fs::current_path(old); }
+    fs::path old;
+  } inParent(parent.Path());
+  EngineOptions options = DefaultEngineOptions();
+  options.args = {"engine", "-game", "-1", "-quiet"};
+  CEngineHost host;
+  ASSERT_TRUE(host.Start(options));
+  EXPECT_EQ(host.TakeOutput(), "");
+  // The server reads the weapon's script from the game folder.
+  host.ExecuteNow("sv_cheats 1; give weapon_flashlight");
+  EXPECT_EQ(host.TakeOutput(), "");
 }
 
 }  // namespace

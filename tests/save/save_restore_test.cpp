@@ -501,4 +501,16 @@ TEST_F(SaveRestore, ALoadOfWhatIsNotAFileIsRefused) {
   std::filesystem::remove_all(bad);
 }
 
+// A saved game that is there but cannot be opened is not called missing: the warning says why.
+TEST_F(SaveRestore, ALoadThatCannotOpenTheFileSaysWhy) {
+  SaveGood();
+  const std::string loop = SavePath("loop");
+  std::filesystem::create_symlink(loop, loop);
+  const std::string before = Report();
+  host.TakeOutput();
+  Console("load loop");
+  EXPECT_EQ(host.TakeOutput(), "load: can't open " + loop + ": Too many levels of symbolic links\n");
+  EXPECT_EQ(Report(), before);
+}
+
 }  // namespace

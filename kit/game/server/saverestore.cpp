@@ -208,21 +208,14 @@ bool SaveBlocks(const SaveBlock* blocks, int numBlocks, bf_write& out) {
   const typedescription_t* fields[kMaxSavedFields];
   for (int b = 0; b < numBlocks; ++b) {
     const int count = CollectFields(blocks[b].map, fields, kMaxSavedFields);
-    for (int i = 0; i < count; ++i) {
-      if (!IsFinite(*fields[i], CurrentValue(blocks[b].base, *fields[i]), blocks[b].map->dataClassName,
-                    "nothing was saved")) {
-        return false;
-      }
-    }
-  }
-  for (int b = 0; b < numBlocks; ++b) {
-    const int count = CollectFields(blocks[b].map, fields, kMaxSavedFields);
     out.WriteString(blocks[b].map->dataClassName);
     out.WriteShort(count);
     for (int i = 0; i < count; ++i) {
+      const FieldValue value = CurrentValue(blocks[b].base, *fields[i]);
+      if (!IsFinite(*fields[i], value, blocks[b].map->dataClassName, "nothing was saved")) return false;
       out.WriteString(fields[i]->fieldName);
       out.WriteByte(static_cast<int>(fields[i]->type));
-      WriteValue(out, fields[i]->type, CurrentValue(blocks[b].base, *fields[i]));
+      WriteValue(out, fields[i]->type, value);
     }
   }
   return !out.IsOverflowed();

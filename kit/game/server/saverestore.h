@@ -60,12 +60,13 @@ struct SaveBlock {
 };
 
 // Writes the blocks; false when the buffer overflowed, or (after a warning naming the field)
-// when a float is not finite, in which case nothing is written.
+// when a float is not finite. What a false leaves in `out` is no saved game: nothing may keep it.
 bool SaveBlocks(const SaveBlock* blocks, int numBlocks, bf_write& out);
 // Reads the blocks back. False (after a warning saying what does not fit) when the data does
 // not match the maps field for field, does not end with the last block, or holds a float that
-// is not finite or a value outside its field's limits; nothing is written then. On success each networked field is
-// written without notification and `entity` is told once that it changed, when anything networked did.
+// is not finite or a value outside its field's limits; nothing is written then. On success
+// each networked field is written without notification and `entity` is told once that it
+// changed, when anything networked did.
 bool RestoreBlocks(const SaveBlock* blocks, int numBlocks, bf_read& in, CNetworkStateOwner* entity);
 
 // The local player's saved game (player_save.cpp).

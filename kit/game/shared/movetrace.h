@@ -32,8 +32,8 @@ class CMovementWorld {
 
   CMovementWorld() { Reset(); }
 
-  // Back to the floor alone, its top at z = 0 and reaching far in x and y, with a wall along
-  // each of its four edges that keeps the player on it.
+  // Back to the bare world: the floor, its top at z = 0 and reaching far in x and y, and a wall
+  // along each of its four edges that keeps the player on it.
   void Reset();
   // Adds a solid box; false when the world is full.
   bool AddBox(const Vector& mins, const Vector& maxs);
