@@ -1,6 +1,7 @@
 #include "materialsystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -9,14 +10,21 @@
 #include "tier0/dbg.h"
 #include "tier0/icommandline.h"
 
+// -dxlevel LEVEL: a whole number from 0 to INT_MAX; anything else is refused and the default kept.
 bool CMaterialSystemStandIn::ApplyCommandLine() {
   if (!CommandLine()->FindParm("-dxlevel")) return true;
-  const char* text = CommandLine()->ParmValue("-dxlevel", static_cast<const char*>(nullptr));
+  const char* text = CommandLine()->ParmValue("-dxlevel", "");
+  if (!text[0]) {
+    Warning("engine: -dxlevel needs a value, a whole number from 0 to %d; using %d\n", INT_MAX,
+            settings.dxSupportLevel);
+    return false;
+  }
   char* end = nullptr;
   errno = 0;
-  const long level = text ? strtol(text, &end, 10) : 0;
-  if (!text || end == text || *end != '\0' || errno == ERANGE || level < 0 || level > INT_MAX) {
-    Warning("engine: -dxlevel needs a whole number; using %d\n", settings.dxSupportLevel);
+  const long level = isdigit(static_cast<unsigned char>(text[0])) ? strtol(text, &end, 10) : -1;
+  if (end == nullptr || *end != '\0' || errno == ERANGE || level < 0 || level > INT_MAX) {
+    Warning("engine: -dxlevel \"%s\" is refused: the level must be a whole number from 0 to %d; using %d\n", text,
+            INT_MAX, settings.dxSupportLevel);
     return false;
   }
   settings.dxSupportLevel = static_cast<int>(level);

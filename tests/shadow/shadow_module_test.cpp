@@ -52,9 +52,34 @@ TEST_F(ShadowModule, LowLevelLeavesThePoolToTheFirstFrame) {
 
 TEST_F(ShadowModule, BadDxLevelIsRefusedAndTheDefaultKept) {
   StartEngine(DefaultEngineOptions({"-dxlevel", "8x"}));
-  EXPECT_NE(host.TakeOutput().find("engine: -dxlevel needs a whole number; using 95\n"), std::string::npos);
+  EXPECT_NE(host.TakeOutput().find("engine: -dxlevel \"8x\" is refused: the level must be a whole number from 0 to "
+                                   "2147483647; using 95\n"),
+            std::string::npos);
   EXPECT_EQ(MaterialSystemStandIn().GetDXSupportLevel(), 95);
   EXPECT_EQ(DepthTexturesMade(), 5);
+}
+
+TEST(ShadowModuleOptions, EveryBadDxLevelIsNamedWithTheRange) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"-dxlevel", "-1"}, "engine: -dxlevel \"-1\" is refused: the level must be a whole number from 0 to 2147483647"},
+      {{"-dxlevel", "+80"}, "engine: -dxlevel \"+80\" is refused"},
+      {{"-dxlevel", " 80"}, "engine: -dxlevel \" 80\" is refused"},
+      {{"-dxlevel", "2147483648"}, "engine: -dxlevel \"2147483648\" is refused"},
+      {{"-dxlevel", "1e2"}, "engine: -dxlevel \"1e2\" is refused"},
+      {{"-dxlevel"}, "engine: -dxlevel needs a value, a whole number from 0 to 2147483647; using 95\n"},
+      {{"-dxlevel", "+echo", "next"}, "engine: -dxlevel needs a value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : "no value");
+    CEngineHost run;
+    ASSERT_TRUE(run.Start(DefaultEngineOptions(c.args)));
+    const std::string output = run.TakeOutput();
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+    EXPECT_EQ(MaterialSystemStandIn().GetDXSupportLevel(), 95);
+  }
 }
 
 TEST(ShadowModuleRefusal, MissingRenderingInterfaceIsNamed) {
