@@ -11,10 +11,10 @@
 
 #include "engine_internal.h"
 #include "icvar.h"
-#include "regularfile.h"
 #include "tier0/dbg.h"
 #include "tier1/ccommand.h"
 #include "tier1/convar.h"
+#include "tier1/regularfile.h"
 
 namespace {
 

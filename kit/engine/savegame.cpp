@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "engine_internal.h"
-#include "regularfile.h"
 #include "savefile.h"
 #include "tier0/dbg.h"
 #include "tier1/bitbuf.h"
+#include "tier1/regularfile.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tier1/regularfile.h"
+
 class CKeyValuesParser {
  public:
   CKeyValuesParser(const char* text, size_t length) : m_pText(text), m_nLength(length) {}
@@ -145,11 +147,8 @@ bool KeyValues::LoadFromBuffer(const char* text, size_t length, std::string* err
 }
 
 bool KeyValues::LoadFromFile(const char* path, std::string* error) {
-  FILE* file = path ? fopen(path, "rb") : nullptr;
-  if (!file) {
-    if (error) *error = "cannot open the file";
-    return false;
-  }
+  FILE* file = OpenRegularFileStream(path, error);
+  if (!file) return false;
   std::string text;
   char chunk[4096];
   size_t got;

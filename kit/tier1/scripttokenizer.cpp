@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tier1/regularfile.h"
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
@@ -57,11 +59,8 @@ CScriptTokenizer::Kind CScriptTokenizer::Next(std::string* word) {
 }
 
 bool ReadScriptFile(const char* path, size_t maxBytes, std::string* text, std::string* error) {
-  FILE* file = fopen(path, "rb");
-  if (!file) {
-    *error = "cannot open the file";
-    return false;
-  }
+  FILE* file = OpenRegularFileStream(path, error);
+  if (!file) return false;
   text->clear();
   char buffer[4096];
   size_t got;

@@ -2,8 +2,13 @@
 #include "tier1/KeyValues.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
+
+#include "tier1/scripttokenizer.h"
 
 namespace {
 
@@ -69,6 +74,38 @@ TEST(KeyValues, MissingFileIsRefused) {
   std::string error;
   EXPECT_FALSE(kv.LoadFromFile("/nonexistent/scripts/none.txt", &error));
   EXPECT_EQ(error, "cannot open the file");
+}
+
+// Both readers of the game's text files take only a regular file: a pipe would wait for a writer
+// forever, a device would fill the memory.
+TEST(ScriptFiles, WhatIsNotARegularFileIsRefusedUnread) {
+  const std::string dir = testing::TempDir() + "script_files_" + std::to_string(getpid());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/folder");
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir + "/device");
+  const struct {
+    const char* name;
+    const char* error;
+  } cases[] = {
+      {"folder", "it is a directory, not a regular file"},
+      {"pipe", "it is a pipe, not a regular file"},
+      {"device", "it is a device, not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    KeyValues kv("Before");
+    std::string error;
+    EXPECT_FALSE(kv.LoadFromFile(path.c_str(), &error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_STREQ(kv.GetName(), "Before");
+    std::string text = "kept";
+    error.clear();
+    EXPECT_FALSE(ReadScriptFile(path.c_str(), KeyValues::MAX_TEXT, &text, &error));
+    EXPECT_EQ(error, c.error);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "regularfile.h"
+#include "tier1/regularfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,4 +26,19 @@ const char* FileKind(mode_t mode) {
   if (S_ISFIFO(mode)) return "a pipe";
   if (S_ISSOCK(mode)) return "a socket";
   return "not a regular file";
+}
+
+FILE* OpenRegularFileStream(const char* path, std::string* error) {
+  struct stat info = {};
+  const int fd = path ? OpenRegularFile(path, &info) : -1;
+  if (fd == -2) {
+    if (error) *error = std::string("it is ") + FileKind(info.st_mode) + ", not a regular file";
+    return nullptr;
+  }
+  FILE* file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+  if (!file) {
+    if (fd >= 0) close(fd);
+    if (error) *error = "cannot open the file";
+  }
+  return file;
 }
