@@ -23,8 +23,8 @@ class ITraceWriter {
 };
 
 // Events of a tick: sounds played, outputs fired, user messages, HUD sequences, warnings.
-// `valueKind` is "value" (then `value` is JSON text, e.g. a number), "bytes" (hex digits),
-// "text" (plain text), or null for none.
+// `valueKind` is "value" (then `value` is a number's text; anything that is not a JSON number is
+// written as null), "bytes" (hex digits), "text" (plain text), or null for none.
 class ITraceEvents {
  public:
   virtual void Event(const char* type, const char* name, const char* valueKind, const char* value) = 0;
